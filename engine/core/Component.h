@@ -1,0 +1,115 @@
+#pragma once
+// Components and behaviours. Life of a component (the world drives it; see World.h for the frame order):
+//  Awake      once, when its object is first active in the hierarchy (synchronously inside Instantiate /
+//             AddComponent / SetActive(true)); an object created inactive gets it when first activated.
+//  OnEnable   synchronously whenever the behaviour becomes enabled and its object active in the hierarchy;
+//  OnDisable  synchronously on the reverse; both are the modules' entry and exit actions.
+//  Start      once, deferred until the creating code has returned, always before the first Update/FixedUpdate.
+//  Update, LateUpdate, FixedUpdate  only while enabled and active; OnDestroy at the end of the frame of Destroy
+//             (only for components that were awoken).
+// A disabled behaviour still receives messages, named calls and events; contact callbacks are delivered by the
+// physics layer (see engine/physics for whether they reach disabled behaviours).
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& GetGameObject() const { return *gameObject; }
+    GameObject* gameObjectPtr() const { return gameObject; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+    // The registered type name ("CharacterControl"), or the C++ name when the type was never registered.
+    std::string TypeName() const;
+    const std::string& Name() const;  // the object's name
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    bool IsAwake() const { return awoken; }
+    int ExecutionOrder() const { return executionOrder; }
+
+protected:
+    Component() = default;
+    virtual void Awake() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    GameObject* gameObject = nullptr;  // owner; outlives the component
+    bool awoken = false;
+    int executionOrder = 0;
+    uint64_t sequence = 0;  // creation order, for stable ordering within one execution order
+};
+
+class Behaviour : public Component {
+public:
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return started; }
+
+    // Timed call of a registered method by name after `delay` seconds of scaled time; CancelInvoke with an
+    // empty name cancels all of this behaviour's pending calls.
+    void Invoke(const std::string& method, float delay);
+    void InvokeRepeating(const std::string& method, float delay, float repeatRate);
+    void CancelInvoke(const std::string& method = "");
+    bool IsInvoking(const std::string& method = "") const;
+
+    // A routine is resumed once per frame (after Update) until it returns false, it is stopped, or the
+    // behaviour's object becomes inactive or is destroyed.
+    int StartRoutine(std::function<bool()> step);
+    void StopRoutine(int id);
+    void StopAllRoutines();
+
+    // Lifecycle and contact callbacks; public so that engine systems can deliver them.
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerStay(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionStay(const Collision& collision) {}
+    virtual void OnCollisionExit(const Collision& collision) {}
+    virtual void OnAnimatorMove() {}
+    virtual void OnAnimatorIK(int layerIndex) {}
+
+private:
+    friend class World;
+    bool enabled = true;
+    bool started = false;
+    bool enableCalled = false;  // OnEnable delivered and OnDisable still owed
+    bool startQueued = false;
+    size_t listIndex = static_cast<size_t>(-1);  // slot in the world's runnable list
+};
+
+}  // namespace Engine
+
+// Component's template lookups are defined at the end of GameObject.h, once both classes are complete.
+#include "engine/core/GameObject.h"

@@ -1,0 +1,91 @@
+#include "engine/data/ProjectSettings.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+bool ProjectSettings::LayersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (collisionMask[static_cast<size_t>(a)] >> b) & 1u;
+}
+
+void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    auto set = [&](int i, int j) {
+        if (collide) collisionMask[static_cast<size_t>(i)] |= (1u << j);
+        else collisionMask[static_cast<size_t>(i)] &= ~(1u << j);
+    };
+    set(a, b);
+    set(b, a);
+}
+
+bool ProjectSettings::Load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        Log::Error(path + ": cannot open the project settings");
+        return false;
+    }
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Error(path + ": malformed JSON");
+        return false;
+    }
+    if (j.contains("tags") && j["tags"].is_array()) {
+        for (auto& t : j["tags"]) {
+            if (t.is_string()) tags.push_back(t.get<std::string>());
+            else Log::Error(path + ": tags: expected strings");
+        }
+    }
+    if (j.contains("layers") && j["layers"].is_object())
+        for (auto it = j["layers"].begin(); it != j["layers"].end(); ++it) {
+            int index = -1;
+            try {
+                index = std::stoi(it.key());
+            } catch (...) {
+            }
+            if (index < 0 || index > 31 || !it.value().is_string()) {
+                Log::Error(path + ": layers: bad entry '" + it.key() + "'");
+                continue;
+            }
+            layers[static_cast<size_t>(index)] = it.value().get<std::string>();
+        }
+    // "ignoreCollisions": [[a, b], ...] pairs of layer numbers that never collide.
+    if (j.contains("ignoreCollisions") && j["ignoreCollisions"].is_array())
+        for (auto& pair : j["ignoreCollisions"]) {
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer()) {
+                Log::Error(path + ": ignoreCollisions: expected [layer, layer] pairs");
+                continue;
+            }
+            SetLayersCollide(pair[0].get<int>(), pair[1].get<int>(), false);
+        }
+    if (j.contains("scenes") && j["scenes"].is_array())
+        for (auto& s : j["scenes"])
+            if (s.is_string()) scenes.push_back(s.get<std::string>());
+    if (j.contains("fixedDeltaTime") && j["fixedDeltaTime"].is_number())
+        fixedDeltaTime = j["fixedDeltaTime"].get<float>();
+    if (j.contains("maxStepsPerFrame") && j["maxStepsPerFrame"].is_number_integer())
+        maxStepsPerFrame = j["maxStepsPerFrame"].get<int>();
+    return true;
+}
+
+void ProjectSettings::ApplyTo(World& world) const {
+    for (auto& t : tags) world.DefineTag(t);
+    for (int i = 0; i < 32; ++i)
+        if (!layers[static_cast<size_t>(i)].empty()) world.SetLayerName(i, layers[static_cast<size_t>(i)]);
+    world.GetTime().SetFixedDeltaTime(fixedDeltaTime);
+    world.GetTime().SetMaxStepsPerFrame(maxStepsPerFrame);
+    world.Slot<ProjectSettings>() = *this;
+}
+
+int ProjectSettings::SceneIndex(const std::string& name) const {
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace Engine

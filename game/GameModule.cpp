@@ -1,0 +1,5 @@
+#include "game/GameModule.h"
+
+namespace App {
+void RegisterGameTypes() {}
+}  // namespace App
