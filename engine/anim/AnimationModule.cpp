@@ -1,0 +1,6 @@
+#include "engine/EngineModule.h"
+
+namespace Engine {
+void RegisterAnimationTypes() {}
+void InstallAnimation(World& world, const EngineOptions& options) {}
+}  // namespace Engine

@@ -1,0 +1,6 @@
+#include "engine/EngineModule.h"
+
+namespace Engine {
+void RegisterPhysicsTypes() {}
+void InstallPhysics(World& world, const EngineOptions& options) {}
+}  // namespace Engine

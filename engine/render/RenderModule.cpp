@@ -1,0 +1,6 @@
+#include "engine/EngineModule.h"
+
+namespace Engine {
+void RegisterRenderTypes() {}
+void InstallRender(World& world, const EngineOptions& options) {}
+}  // namespace Engine

@@ -1,0 +1,6 @@
+#include "engine/EngineModule.h"
+
+namespace Engine {
+void RegisterUiTypes() {}
+void InstallUi(World& world, const EngineOptions& options) {}
+}  // namespace Engine
