@@ -39,7 +39,8 @@ const json* AssetDatabase::TemplateJson(const std::string& id) {
     if (it == templates.end()) {
         std::optional<json> doc;
         if (!SafeId(id)) Log::Error("Template id '" + id + "' is not a valid id.");
-        else doc = SceneLoader::ReadJsonFile(TemplatePath(id));
+        else if (std::filesystem::exists(TemplatePath(id))) doc = SceneLoader::ReadJsonFile(TemplatePath(id));
+        // A missing template is reported once by whoever asked for it, with their context.
         it = templates.emplace(id, std::move(doc)).first;
     }
     return it->second ? &*it->second : nullptr;

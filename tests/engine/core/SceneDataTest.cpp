@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Probe.h"
+#include "engine/core/Log.h"
+#include "engine/data/Fields.h"
+#include "engine/data/SceneManager.h"
+#include "support/TestWorld.h"
+
+using namespace Engine;
+using TestSupport::Journal;
+
+namespace {
+
+// A component with one field of each kind the loader supports.
+struct Entry {
+    std::string name;
+    int price = 0;
+    static void Describe(StructFields<Entry>& f) { f.Field("name", &Entry::name).Field("price", &Entry::price); }
+};
+
+class Everything : public Behaviour {
+public:
+    bool flag = false;
+    int count = 0;
+    float speed = 0.0f;
+    std::string text;
+    Vec3 offset{0.0f};
+    Vec4 color{0.0f};
+    std::vector<Entry> entries;
+    Ref<GameObject> other;
+    Ref<Transform> anchor;
+    Ref<TestSupport::Probe> probe;
+    std::vector<Ref<GameObject>> many;
+    TemplateRef prefab;
+};
+
+class DataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::RegisterProbes();
+        TypeRegistry::Instance()
+            .Register<Everything>("Everything")
+            .Base<Behaviour>()
+            .Field("flag", &Everything::flag)
+            .Field("count", &Everything::count)
+            .Field("speed", &Everything::speed)
+            .Field("text", &Everything::text)
+            .Field("offset", &Everything::offset)
+            .Field("color", &Everything::color)
+            .Field("entries", &Everything::entries)
+            .Field("other", &Everything::other)
+            .Field("anchor", &Everything::anchor)
+            .Field("probe", &Everything::probe)
+            .Field("many", &Everything::many)
+            .Field("prefab", &Everything::prefab);
+        world = TestSupport::MakeWorld(false);
+    }
+    std::unique_ptr<World> world;
+};
+
+TEST_F(DataTest, FieldsAndReferencesLoad) {
+    TestSupport::BuildScene(*world, R"({"objects": [
+      {"name": "Root", "tag": "Player", "layer": 11, "position": [1, 2, 3], "rotation": [0, 90, 0],
+       "components": [{"type": "Everything", "flag": true, "count": 7, "speed": 2.5, "text": "你好",
+                       "offset": [1, 0, -1], "color": "#FF000080",
+                       "entries": [{"name": "pistol", "price": 100}, {"name": "rifle", "price": 2500}],
+                       "other": {"path": "Hand/Tip"}, "anchor": "Hand", "probe": {"path": "/Elsewhere"},
+                       "many": ["Hand", {"path": "Hand/Tip"}], "prefab": {"template": "car_police"}}],
+       "children": [{"name": "Hand", "position": [0, 1, 0], "children": [{"name": "Tip"}]}]},
+      {"name": "Elsewhere", "components": [{"type": "Probe", "label": "e"}]}]})");
+    GameObject* root = world->FindWithTag("Player");
+    ASSERT_NE(root, nullptr);
+    auto* e = root->GetComponent<Everything>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->flag);
+    EXPECT_EQ(e->count, 7);
+    EXPECT_FLOAT_EQ(e->speed, 2.5f);
+    EXPECT_EQ(e->text, "你好");
+    EXPECT_EQ(e->offset, Vec3(1, 0, -1));
+    EXPECT_NEAR(e->color.a, 128 / 255.0f, 1e-6);
+    ASSERT_EQ(e->entries.size(), 2u);
+    EXPECT_EQ(e->entries[1].price, 2500);
+    ASSERT_TRUE(e->other);
+    EXPECT_EQ(e->other->FullPath(), "Root/Hand/Tip");
+    ASSERT_TRUE(e->anchor);
+    // The child's world position follows the parent's pose: 90° yaw turns its local +y offset into +y still.
+    EXPECT_NEAR(glm::distance(e->anchor->Position(), Vec3(1, 3, 3)), 0.0f, 1e-5);
+    ASSERT_TRUE(e->probe);
+    EXPECT_EQ(e->probe->label, "e");
+    ASSERT_EQ(e->many.size(), 2u);
+    EXPECT_TRUE(e->many[0] && e->many[1]);
+    EXPECT_EQ(e->prefab.id, "car_police");
+    EXPECT_EQ(root->Layer(), 11);
+}
+
+struct BadCase {
+    const char* what;
+    const char* spec;
+    const char* expectedFragment;
+};
+
+class BadData : public DataTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadData, OneClearErrorAndTheRestStillLoads) {
+    LogCapture log;
+    std::string doc = std::string(R"({"objects": [)") + GetParam().spec +
+                      R"(, {"name": "Survivor", "components": [{"type": "Probe", "label": "ok"}]}]})";
+    TestSupport::BuildScene(*world, doc, "bad.json");
+    auto errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << GetParam().what;
+    EXPECT_NE(errors[0].find("bad.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(GetParam().expectedFragment), std::string::npos) << errors[0];
+    GameObject* survivor = world->Find("Survivor");
+    ASSERT_NE(survivor, nullptr);
+    EXPECT_NE(survivor->GetComponent<TestSupport::Probe>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, BadData,
+    ::testing::Values(
+        BadCase{"unknown type", R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})",
+                "A/B: Nope: unknown component type"},
+        BadCase{"unknown field", R"({"name": "A", "components": [{"type": "Everything", "nope": 1}]})",
+                "A: Everything.nope: unknown field"},
+        BadCase{"wrong value type", R"({"name": "A", "components": [{"type": "Everything", "count": "x"}]})",
+                "A: Everything.count: expected an integer"},
+        BadCase{"bad struct element",
+                R"({"name": "A", "components": [{"type": "Everything", "entries": [{"name": 3}]}]})",
+                "Everything.entries: [0]: name: expected a string"},
+        BadCase{"dangling reference", R"({"name": "A", "components": [{"type": "Everything", "other": "Missing"}]})",
+                "A: dangling reference 'Missing'"},
+        BadCase{"undefined tag", R"({"name": "A", "tag": "NoSuchTag"})", "A: tag: tag 'NoSuchTag' is not defined"},
+        BadCase{"bad vector", R"({"name": "A", "position": [1, 2]})", "A: position: expected an array of 3 numbers"},
+        BadCase{"unknown template", R"({"template": "no_such_template"})", "unknown template 'no_such_template'"}));
+
+TEST_F(DataTest, MalformedSceneFileIsOneErrorNotACrash) {
+    auto dir = std::filesystem::temp_directory_path() / ("scenes_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "Broken.json") << "{\"objects\": [ {\"name\": ";
+    world->GetSystem<AssetDatabase>()->SetRoot(dir.string());
+    auto& scenes = world->GetOrAddSystem<SceneManager>();
+    LogCapture log;
+    EXPECT_FALSE(scenes.LoadSceneNow(*world, "Broken"));
+    EXPECT_EQ(log.CountContaining("Broken.json: malformed JSON"), 1);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(DataTest, TagQueriesAndUndefinedTags) {
+    TestSupport::BuildScene(*world, R"({"objects": [
+      {"name": "L1", "tag": "Lamp"}, {"name": "L2", "tag": "Lamp", "active": false}, {"name": "L3", "tag": "Lamp"}]})");
+    auto lamps = world->FindGameObjectsWithTag("Lamp");
+    ASSERT_EQ(lamps.size(), 2u);
+    EXPECT_EQ(lamps[0]->Name(), "L1");
+    EXPECT_EQ(lamps[1]->Name(), "L3");
+    EXPECT_THROW(world->FindWithTag("NotATag"), UndefinedTagError);
+    EXPECT_THROW(lamps[0]->SetTag("NotATag"), UndefinedTagError);
+    lamps[0]->SetTag("Player");
+    EXPECT_EQ(world->FindWithTag("Lamp")->Name(), "L3");
+    EXPECT_EQ(world->FindWithTag("Player")->Name(), "L1");
+    EXPECT_EQ(world->FindWithTag("Enemy"), nullptr);
+}
+
+TEST_F(DataTest, AsyncSceneLoadReplacesTheSceneAndKeepsSurvivors) {
+    auto dir = std::filesystem::temp_directory_path() / ("scenes2_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "Next.json")
+        << R"({"objects": [{"name": "NewThing", "components": [{"type": "Probe", "label": "new"}]}]})";
+    world->GetSystem<AssetDatabase>()->SetRoot(dir.string());
+    auto& scenes = world->GetOrAddSystem<SceneManager>();
+    TestSupport::BuildScene(*world, R"({"objects": [
+      {"name": "Old", "components": [{"type": "Probe", "label": "old"}]},
+      {"name": "Keeper", "components": [{"type": "Probe", "label": "keep"}]}]})");
+    world->DontDestroyOnLoad(world->Find("Keeper"));
+    world->GetTime().SetTimeScale(0.5f);
+    auto op = scenes.LoadSceneAsync(*world, "Next");
+    EXPECT_FALSE(op->isDone);
+    world->Frame(0.02f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 0.5f);
+    EXPECT_NE(world->Find("Old"), nullptr);
+    world->Frame(0.02f);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(world->Find("Old"), nullptr);
+    EXPECT_NE(world->Find("Keeper"), nullptr);
+    EXPECT_NE(world->Find("NewThing"), nullptr);
+    EXPECT_EQ(world->SceneName(), "Next");
+    auto& j = world->Slot<Journal>();
+    EXPECT_EQ(j.Count("old.OnDestroy"), 1);
+    EXPECT_EQ(j.Count("keep.OnDestroy"), 0);
+    EXPECT_FLOAT_EQ(world->GetTime().TimeScale(), 0.5f);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
