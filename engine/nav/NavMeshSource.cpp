@@ -1,0 +1,88 @@
+#include "engine/nav/NavMeshSource.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavigationSystem.h"
+
+namespace Engine {
+
+namespace {
+void PushVertex(std::vector<float>& verts, const Vec3& v) {
+    verts.push_back(v.x);
+    verts.push_back(v.y);
+    verts.push_back(v.z);
+}
+}  // namespace
+
+void NavMeshSource::AppendTriangles(std::vector<float>& verts, std::vector<int>& tris,
+                                    std::vector<unsigned char>& areas) const {
+    int a = area;
+    if (a < 0 || a > MaxArea) {
+        Log::Error("NavMeshSource on '" + Name() + "': area " + std::to_string(a) + " is outside 0.." +
+                   std::to_string(MaxArea) + "; using 0");
+        a = 0;
+    }
+    const Transform& t = GetTransform();
+    const int base = static_cast<int>(verts.size() / 3);
+    if (shape == Box) {
+        const Vec3 h = size * 0.5f;
+        for (int i = 0; i < 8; ++i) {
+            Vec3 local = center + Vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+            PushVertex(verts, t.TransformPoint(local));
+        }
+        // Corner quads of the six faces; each triangle is wound so that its normal points away from the box
+        // centre, which Recast needs to tell floors from ceilings.
+        static constexpr int faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                            {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+        const Vec3 c = t.TransformPoint(center);
+        for (const auto& f : faces) {
+            const int quad[2][3] = {{f[0], f[1], f[2]}, {f[0], f[2], f[3]}};
+            for (const auto& tri : quad) {
+                int i0 = base + tri[0], i1 = base + tri[1], i2 = base + tri[2];
+                Vec3 p0(verts[i0 * 3], verts[i0 * 3 + 1], verts[i0 * 3 + 2]);
+                Vec3 p1(verts[i1 * 3], verts[i1 * 3 + 1], verts[i1 * 3 + 2]);
+                Vec3 p2(verts[i2 * 3], verts[i2 * 3 + 1], verts[i2 * 3 + 2]);
+                // Recast's up-facing order is v0 -> v1 -> v2 with cross(v1 - v0, v2 - v0) pointing out.
+                Vec3 n = glm::cross(p1 - p0, p2 - p0);
+                if (glm::dot(n, (p0 + p1 + p2) / 3.0f - c) < 0.0f) std::swap(i1, i2);
+                tris.insert(tris.end(), {i0, i1, i2});
+                areas.push_back(static_cast<unsigned char>(a));
+            }
+        }
+        return;
+    }
+    if (triangles.size() % 3 != 0) {
+        Log::Error("NavMeshSource on '" + Name() + "': triangle index count " + std::to_string(triangles.size()) +
+                   " is not a multiple of 3; source skipped");
+        return;
+    }
+    for (int index : triangles) {
+        if (index < 0 || index >= static_cast<int>(vertices.size())) {
+            Log::Error("NavMeshSource on '" + Name() + "': triangle index " + std::to_string(index) +
+                       " is out of range; source skipped");
+            return;
+        }
+    }
+    for (const Vec3& v : vertices) PushVertex(verts, t.TransformPoint(v));
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        int i0 = base + triangles[i], i1 = base + triangles[i + 1], i2 = base + triangles[i + 2];
+        Vec3 p0(verts[i0 * 3], verts[i0 * 3 + 1], verts[i0 * 3 + 2]);
+        Vec3 p1(verts[i1 * 3], verts[i1 * 3 + 1], verts[i1 * 3 + 2]);
+        Vec3 p2(verts[i2 * 3], verts[i2 * 3 + 1], verts[i2 * 3 + 2]);
+        // Either winding is accepted for triangle lists: a floor given the other way round still faces up.
+        if (glm::cross(p1 - p0, p2 - p0).y < 0.0f) std::swap(i1, i2);
+        tris.insert(tris.end(), {i0, i1, i2});
+        areas.push_back(static_cast<unsigned char>(a));
+    }
+}
+
+void NavMeshSource::Awake() {
+    if (auto* nav = GetWorld().GetSystem<NavigationSystem>()) nav->MarkSourcesChanged();
+}
+
+void NavMeshSource::OnDestroy() {
+    if (auto* nav = GetWorld().GetSystem<NavigationSystem>()) nav->MarkSourcesChanged();
+}
+
+}  // namespace Engine
