@@ -1,5 +1,9 @@
 #include "game/GameModule.h"
 
+#include "game/core/CoreTypes.h"
+
 namespace App {
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    RegisterCoreGameTypes();
+}
 }  // namespace App

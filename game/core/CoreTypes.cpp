@@ -1,0 +1,62 @@
+#include "game/core/CoreTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/data/Fields.h"
+#include "game/core/ApplyDamageRedirect.h"
+#include "game/core/Armor.h"
+#include "game/core/AttackZone.h"
+#include "game/core/ConfigContainer.h"
+#include "game/core/DeathBloodManager.h"
+#include "game/core/EnergyScript.h"
+#include "game/core/GameConfigAsset.h"
+#include "game/core/Health.h"
+#include "game/core/TemplatesContainer.h"
+#include "game/economy/GunCatalogue.h"
+#include "game/economy/SaveEntities.h"
+#include "game/economy/VehicleCatalogue.h"
+
+namespace App {
+
+void RegisterCoreGameTypes() {
+    auto& r = Engine::TypeRegistry::Instance();
+    r.Register<GameConfigAsset>("GameConfigAsset")
+        .Field("title", &GameConfigAsset::title)
+        .Field("killMoneyPercentage", &GameConfigAsset::killMoneyPercentage)
+        .Field("minKillMoney", &GameConfigAsset::minKillMoney)
+        .Field("maxKillMoney", &GameConfigAsset::maxKillMoney);
+    r.Register<GunCatalogue>("GunCatalogue");
+    r.Register<VehicleCatalogue>("VehicleCatalogue");
+    r.Register<ConfigContainer>("ConfigContainer").Base<Engine::Behaviour>().Field("gameConfig", &ConfigContainer::gameConfig);
+    r.Register<TemplatesContainer>("TemplatesContainer")
+        .Base<Engine::Behaviour>()
+        .Field("gunCatalogue", &TemplatesContainer::gunCatalogue)
+        .Field("vehicleCatalogue", &TemplatesContainer::vehicleCatalogue);
+
+    // The save tree comes first so that components reading it on creation find it built.
+    r.Register<SaveSystem::SaveEntities>("SaveEntities").Base<Engine::Behaviour>().Order(-1000);
+    r.Register<Armor>("Armor")
+        .Base<Engine::Behaviour>()
+        .Field("armorMesh", &Armor::armorMesh)
+        .Field("damageCapacity", &Armor::damageCapacity);
+    r.Register<Health>("Health").Base<Engine::Behaviour>().Field("maxHealth", &Health::maxHealth);
+    r.Register<EnergyScript>("EnergyScript")
+        .Base<Engine::Behaviour>()
+        .Field("maxEnergy", &EnergyScript::maxEnergy)
+        .Field("recoverySpeed", &EnergyScript::recoverySpeed)
+        .Field("laserCost", &EnergyScript::laserCost)
+        .Field("flyCost", &EnergyScript::flyCost);
+    r.Register<ApplyDamageRedirect>("ApplyDamageRedirect")
+        .Base<Engine::Behaviour>()
+        .Field("targetGO", &ApplyDamageRedirect::targetGO)
+        .Method("ApplyDamage", &ApplyDamageRedirect::ApplyDamage);
+    r.Register<AttackZone>("AttackZone")
+        .Base<Engine::Behaviour>()
+        .Field("targetTags", &AttackZone::targetTags)
+        .Field("primaryTargetTag", &AttackZone::primaryTargetTag);
+    r.Register<DeathBloodManager>("DeathBloodManager")
+        .Base<Engine::Behaviour>()
+        .Field("bloodObject", &DeathBloodManager::bloodObject)
+        .Method("ResetStates", &DeathBloodManager::ResetStates);
+}
+
+}  // namespace App
