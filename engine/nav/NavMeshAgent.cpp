@@ -242,7 +242,12 @@ void NavMeshAgent::PreCrowd(NavigationSystem& nav) {
     const dtCrowdAgent& ag = *crowd.getAgent(crowdIndex);
     const int oldFilter = filterIndex;
     ApplyFilter(nav);
-    const float wanted = (stopped || Arrived(ag)) ? 0.0f : std::max(speed, 0.0f);
+    float wanted = (stopped || Arrived(ag)) ? 0.0f : std::max(speed, 0.0f);
+    if (wanted > 0.0f && hasDestination && ag.targetState == DT_CROWDAGENT_TARGET_VALID && acceleration > 0.0f) {
+        // Brakes in time to stand at the stopping distance rather than overshoot it.
+        const float left = PathLength(ag) - stoppingDistance;
+        wanted = std::min(wanted, std::sqrt(2.0f * acceleration * std::max(left, 0.0f)));
+    }
     if (wanted == appliedSpeed && radius == appliedRadius && height == appliedHeight &&
         acceleration == appliedAcceleration && obstacleAvoidance == appliedAvoidance && oldFilter == filterIndex)
         return;

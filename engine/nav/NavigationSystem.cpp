@@ -248,12 +248,13 @@ void NavigationSystem::QueueObstacleRemoval(unsigned int ref) {
 void NavigationSystem::UpdateCrowd(float deltaTime) {
     if (!EnsureMesh()) return;
     dtTileCache* tc = data->TileCache();
+    for (auto& o : obstacles)
+        if (NavMeshObstacle* obstacle = o.Get()) obstacle->Sync(*this);
+    // After the syncs, so a moved obstacle leaves its old place in the same rebuild that carves the new one.
     for (size_t i = 0; i < pendingRemovals.size();) {
         if (dtStatusSucceed(tc->removeObstacle(pendingRemovals[i]))) pendingRemovals.erase(pendingRemovals.begin() + static_cast<long>(i));
         else ++i;
     }
-    for (auto& o : obstacles)
-        if (NavMeshObstacle* obstacle = o.Get()) obstacle->Sync(*this);
     data->Update();
 
     for (auto& a : agents)
