@@ -65,9 +65,13 @@ void NavMeshObstacle::Sync(NavigationSystem& nav) {
         nav.Crowd()->removeAgent(blockerIndex);
         blockerIndex = -1;
     }
+    // The mesh is the space for agents' centres, so a carved hole is wider than the obstacle by their radius.
+    Pose hole = now;
+    hole.extents.x += nav.Settings().agentRadius;
+    hole.extents.z += nav.Settings().agentRadius;
     if (carveRef) {
-        const bool moved = glm::length(now.position - carved.position) > carvingMoveThreshold ||
-                           glm::length(now.extents - carved.extents) > 0.01f || std::abs(now.yaw - carved.yaw) > 0.01f;
+        const bool moved = glm::length(hole.position - carved.position) > carvingMoveThreshold ||
+                           glm::length(hole.extents - carved.extents) > 0.01f || std::abs(hole.yaw - carved.yaw) > 0.01f;
         if (!moved) return;
         nav.QueueObstacleRemoval(carveRef);
         carveRef = 0;
@@ -76,17 +80,17 @@ void NavMeshObstacle::Sync(NavigationSystem& nav) {
     dtObstacleRef ref = 0;
     dtStatus status;
     if (shape == Box) {
-        const float c[3] = {now.position.x, now.position.y, now.position.z};
-        const float h[3] = {now.extents.x, now.extents.y, now.extents.z};
-        status = tc->addBoxObstacle(c, h, now.yaw, &ref);
+        const float c[3] = {hole.position.x, hole.position.y, hole.position.z};
+        const float h[3] = {hole.extents.x, hole.extents.y, hole.extents.z};
+        status = tc->addBoxObstacle(c, h, hole.yaw, &ref);
     } else {
-        const float b[3] = {now.position.x, now.position.y - now.extents.y * 0.5f, now.position.z};
-        status = tc->addObstacle(b, now.extents.x, now.extents.y, &ref);
+        const float b[3] = {hole.position.x, hole.position.y - hole.extents.y * 0.5f, hole.position.z};
+        status = tc->addObstacle(b, hole.extents.x, hole.extents.y, &ref);
     }
     // A full request queue is retried next frame.
     if (dtStatusSucceed(status)) {
         carveRef = ref;
-        carved = now;
+        carved = hole;
     }
 }
 

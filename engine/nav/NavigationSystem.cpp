@@ -76,11 +76,19 @@ void NavigationSystem::Attach(World& w) { world = &w; }
 void NavigationSystem::OnSceneUnloading(World&) {
     Teardown();
     dirty = true;
+    // Queries from components of the dying scene must not build a mesh out of it.
+    unloading = true;
 }
 
-void NavigationSystem::OnSceneLoaded(World&) { dirty = true; }
+void NavigationSystem::OnSceneLoaded(World&) {
+    dirty = true;
+    unloading = false;
+}
 
-void NavigationSystem::OnAnimate(World&, float deltaTime) { UpdateCrowd(deltaTime); }
+void NavigationSystem::OnAnimate(World&, float deltaTime) {
+    unloading = false;
+    UpdateCrowd(deltaTime);
+}
 
 void NavigationSystem::Teardown() {
     for (auto& a : agents)
@@ -100,7 +108,7 @@ std::string NavigationSystem::CachePath() const {
 }
 
 bool NavigationSystem::EnsureMesh() {
-    if (dirty && world) Build();
+    if (dirty && world && !unloading) Build();
     return data != nullptr;
 }
 

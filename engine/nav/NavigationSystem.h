@@ -100,6 +100,7 @@ private:
 
     World* world = nullptr;
     bool dirty = true;
+    bool unloading = false;
     NavBuildSettings settings;
     std::unique_ptr<NavMeshData> data;
     dtCrowd* crowd = nullptr;

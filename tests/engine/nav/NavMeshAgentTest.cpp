@@ -44,7 +44,8 @@ TEST(NavMeshAgentTest, WalksAroundACarvedWallToItsDestination) {
         world->RunFrames(1, Dt);
         Vec3 p = agent.GetTransform().Position();
         widest = std::max(widest, std::abs(p.x));
-        ASSERT_FALSE(std::abs(p.x) < 6.0f && std::abs(p.z) < 0.5f) << "walked through the wall at frame " << i;
+        // The agent's body (radius 0.4) never overlaps the wall either.
+        ASSERT_FALSE(std::abs(p.x) < 6.3f && std::abs(p.z) < 0.8f) << "walked into the wall at frame " << i;
     }
     EXPECT_LT(Flat(agent.GetTransform().Position(), goal), 0.1f);
     EXPECT_GT(widest, 6.0f);

@@ -86,6 +86,30 @@ TEST(NavMeshQueryTest, ObstaclesCarveWhileEnabledAndCarvingAndFollowTheirObject)
     EXPECT_TRUE(onMesh({-5, 0, -5}));
 }
 
+TEST(NavMeshQueryTest, BoxObstaclesCarveAlongTheirObjectsYaw) {
+    struct Case {
+        float yaw;
+        Vec3 blocked, open;
+    } cases[] = {
+        {0, {0, 0, 3}, {3, 0, 0}},
+        {90, {3, 0, 0}, {0, 0, 3}},
+        {45, {2.5f, 0, 2.5f}, {-2.5f, 0, 2.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yaw);
+        CacheDir cache;
+        auto world = MakeWorld(cache);
+        TestSupport::BuildScene(*world, Scene({Floor("Ground", 0, 0, 20, 20),
+                                               R"({"name": "Wall", "position": [0, 1, 0], "rotation": [0, )" +
+                                                   std::to_string(c.yaw) + R"(, 0], "components": [
+                                                   {"type": "NavMeshObstacle", "shape": 1, "size": [1, 2, 10], "carving": true}]})"}));
+        world->RunFrames(1, 0.02f);
+        NavMeshHit hit;
+        EXPECT_FALSE(Nav(*world).SamplePosition(c.blocked, 0.5f, -1, hit));
+        EXPECT_TRUE(Nav(*world).SamplePosition(c.open, 0.5f, -1, hit));
+    }
+}
+
 TEST(NavMeshQueryTest, DebugGeometryCoversTheWalkableSurface) {
     CacheDir cache;
     auto world = MakeWorld(cache);
