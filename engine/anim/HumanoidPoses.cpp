@@ -54,7 +54,7 @@ bool Locomotion(const PoseInput& in, HumanPose& p) {
     float s = std::sin(ph), c = std::cos(ph);
     float stride = f < 0.5f ? 56.0f * f : 28.0f + 34.0f * (f - 0.5f);
     float legL = -stride * s * dir, legR = stride * s * dir;
-    float kneeL = 5.0f + (15.0f + 60.0f * f) * Math::Clamp01(c), kneeR = 5.0f + (15.0f + 60.0f * f) * Math::Clamp01(-c);
+    float kneeL = 5.0f + 75.0f * f * Math::Clamp01(c), kneeR = 5.0f + 75.0f * f * Math::Clamp01(-c);
     Legs(p, legL, legR, kneeL, kneeR);
     Arms(p, stride * 0.8f * s * dir, -stride * 0.8f * s * dir, 8, 8, -10 - 60 * f, -10 - 60 * f);
     p.Set(B::Spine, 3.0f + 12.0f * f * f, 0, -in.Param(P::Turn) * 6.0f);
