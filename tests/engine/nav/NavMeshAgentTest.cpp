@@ -85,6 +85,26 @@ TEST(NavMeshAgentTest, StopsAtItsStoppingDistance) {
     }
 }
 
+TEST(NavMeshAgentTest, SidestepsAnObstacleThatDoesNotCarve) {
+    CacheDir cache;
+    auto world = MakeWorld(cache);
+    TestSupport::BuildScene(*world, Scene({Floor("Ground", 0, 0, 20, 20),
+                                           R"({"name": "Post", "position": [0, 1, 0], "components": [
+                                               {"type": "NavMeshObstacle", "shape": 0, "radius": 1, "height": 2}]})",
+                                           Agent("Walker", {-8, 0, 0.1f})}));
+    auto& agent = AgentOf(*world, "Walker");
+    ASSERT_TRUE(agent.SetDestination({8, 0, 0.1f}));
+    float closest = 100.0f;
+    for (int i = 0; i < 500; ++i) {
+        world->RunFrames(1, Dt);
+        closest = std::min(closest, Flat(agent.GetTransform().Position(), {0, 0, 0}));
+    }
+    EXPECT_LT(Flat(agent.GetTransform().Position(), {8, 0, 0.1f}), 0.2f);
+    // The post stays where it is: the path runs through it, local avoidance keeps the agent off it.
+    EXPECT_EQ(world->Find("Post")->GetTransform().Position(), Vec3(0, 1, 0));
+    EXPECT_GT(closest, 1.3f);
+}
+
 TEST(NavMeshAgentTest, ANewDestinationDoesNotResumeAStoppedAgent) {
     CacheDir cache;
     auto world = MakeWorld(cache);

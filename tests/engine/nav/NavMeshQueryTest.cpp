@@ -2,7 +2,9 @@
 
 #include "NavTestWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshObstacle.h"
 
@@ -131,15 +133,34 @@ TEST(NavMeshQueryTest, DebugGeometryCoversTheWalkableSurface) {
     EXPECT_EQ(area[1] + area[2], 0.0f);
 }
 
+TEST(NavMeshQueryTest, SourcesAddedLaterRebuildTheMeshAndKeepAgentsOnIt) {
+    CacheDir cache;
+    auto world = MakeWorld(cache);
+    TestSupport::BuildScene(*world, Scene({Floor("Ground", 0, 0, 20, 20),
+                                           R"({"name": "Walker", "components": [{"type": "NavMeshAgent"}]})"}));
+    world->RunFrames(2, 0.02f);
+    NavMeshHit hit;
+    EXPECT_FALSE(Nav(*world).SamplePosition({40, 0, 0}, 1.0f, -1, hit));
+    TestSupport::BuildScene(*world, Scene({Floor("Annex", 40, 0, 10, 10)}));
+    EXPECT_TRUE(Nav(*world).SamplePosition({40, 0, 0}, 1.0f, -1, hit));
+    EXPECT_EQ(Nav(*world).GetStats().builds, 2);
+    auto* agent = world->Find("Walker")->GetComponent<Engine::NavMeshAgent>();
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    EXPECT_TRUE(agent->SetDestination({2, 0, 2}));
+}
+
 TEST(NavMeshQueryTest, NoSourcesMeansNoMeshAndQuietQueries) {
     CacheDir cache;
     auto world = MakeWorld(cache);
+    Engine::LogCapture log;
     TestSupport::BuildScene(*world, Scene({R"({"name": "Walker", "components": [{"type": "NavMeshAgent"}]})"}));
     NavMeshHit hit;
     EXPECT_FALSE(Nav(*world).SamplePosition({0, 0, 0}, 10.0f, -1, hit));
     world->RunFrames(3, 0.02f);
     EXPECT_FALSE(Nav(*world).HasMesh());
     EXPECT_TRUE(cache.Files().empty());
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Warning).empty());
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
 }
 
 }  // namespace
