@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Generates the city scene "SmallCity (Simple)" from a seed: a grid of streets (roads are navigation area 3,
+sidewalks area 0), blocks of buildings of varied height on the Climbable layer, lamps, the tagged spawn points
+and named anchors for the road network, shops, garages, taxi spots and the helipad.
+
+The output is committed (assets/scenes/SmallCity (Simple).json); run this again after changing it:
+    python3 tools/citygen/citygen.py --seed 7 --out "assets/scenes/SmallCity (Simple).json"
+The same seed and parameters always give the same file."""
+import argparse
+import json
+import random
+
+# Layer numbers the game tests.
+LAYER_DEFAULT, LAYER_CLIMBABLE, LAYER_GROUND = 0, 13, 20
+AREA_WALKABLE, AREA_ROAD = 0, 3
+
+
+def r3(v):
+    return [round(float(x), 3) for x in v]
+
+
+# Unit shapes scaled by the object's transform: colliders, renderers and navigation sources all follow it.
+AREA_BLOCKED = 1
+
+
+def box_collider():
+    return {"type": "BoxCollider"}
+
+
+def renderer(mesh, color):
+    return {"type": "MeshRenderer", "mesh": mesh, "color": color}
+
+
+def nav_source(area):
+    return {"type": "NavMeshSource", "shape": 0, "area": area}
+
+
+def slab(name, pos, size, color, area, layer=LAYER_GROUND):
+    """A flat piece of walkable ground: a thin box whose top is at pos.y."""
+    return {
+        "name": name, "layer": layer, "position": r3([pos[0], pos[1] - size[1] / 2, pos[2]]), "scale": r3(size),
+        "components": [box_collider(), renderer("box", color), nav_source(area)],
+    }
+
+
+def building(name, pos, size, color, climbable=True):
+    obj = {
+        "name": name, "layer": LAYER_CLIMBABLE, "position": r3([pos[0], size[1] / 2, pos[2]]), "scale": r3(size),
+        "components": [box_collider(), renderer("box", color), nav_source(AREA_BLOCKED)],
+    }
+    if not climbable:
+        obj["tag"] = "notClimb"
+    return obj
+
+
+def lamp(name, pos):
+    return {
+        "name": name, "tag": "Lamp", "layer": LAYER_DEFAULT, "position": r3([pos[0], pos[1], pos[2]]),
+        "children": [
+            {"name": "Post", "position": [0, 2.5, 0], "scale": [0.2, 5, 0.2],
+             "components": [box_collider(), renderer("cylinder", "#3A3A40"), nav_source(AREA_BLOCKED)]},
+            {"name": "Bulb", "position": [0, 5.1, 0], "scale": [0.5, 0.5, 0.5],
+             "components": [{"type": "MeshRenderer", "mesh": "sphere", "color": "#FFF2B0", "unlit": True}]}],
+    }
+
+
+def point(name, tag, pos, yaw=0.0):
+    o = {"name": name, "position": r3(pos), "rotation": [0, round(yaw, 1), 0]}
+    if tag:
+        o["tag"] = tag
+    return o
+
+
+def generate(seed, blocks, block_size, road_width, sidewalk_width):
+    rnd = random.Random(seed)
+    pitch = block_size + road_width
+    extent = blocks * pitch + road_width
+    half = extent / 2.0
+    objects = []
+
+    objects.append({"name": "Directional Light", "rotation": [50, -30, 0],
+                    "components": [{"type": "Light", "intensity": 1.0}]})
+    objects.append({"name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8],
+                    "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 600}]})
+
+    city = {"name": "City", "children": []}
+    streets = {"name": "Streets", "children": []}
+    # Ground under everything, so nothing falls out of the world between slabs.
+    city["children"].append({
+        "name": "Ground", "layer": LAYER_GROUND, "position": [0, -0.5, 0], "scale": [extent + 40, 1, extent + 40],
+        "components": [box_collider(), renderer("box", "#5A6B4A")]})
+    # Roads along both axes, one per grid line; crossings are part of the east-west roads.
+    for i in range(blocks + 1):
+        c = -half + road_width / 2 + i * pitch
+        streets["children"].append(slab(f"Road EW {i}", [0, 0.02, c], [extent, 0.04, road_width], "#303236", AREA_ROAD))
+        for j in range(blocks):
+            z0 = -half + road_width + j * pitch + block_size / 2
+            streets["children"].append(
+                slab(f"Road NS {i}-{j}", [c, 0.02, z0], [road_width, 0.04, block_size], "#303236", AREA_ROAD))
+    city["children"].append(streets)
+
+    blocks_obj = {"name": "Blocks", "children": []}
+    lamps = {"name": "Lamps", "children": []}
+    lamp_index = 0
+    for bx in range(blocks):
+        for bz in range(blocks):
+            x0 = -half + road_width + bx * pitch
+            z0 = -half + road_width + bz * pitch
+            cx, cz = x0 + block_size / 2, z0 + block_size / 2
+            block = {"name": f"Block {bx}-{bz}", "children": []}
+            # The block's pavement: walkable, raised a little above the road.
+            block["children"].append(slab("Sidewalk", [cx, 0.1, cz], [block_size, 0.2, block_size], "#9A9A96",
+                                          AREA_WALKABLE))
+            # Two to four buildings inside the sidewalk ring.
+            inner = block_size - 2 * sidewalk_width
+            split = rnd.choice([1, 2])
+            for k in range(split):
+                for m in range(split):
+                    w = inner / split - 2.0
+                    d = inner / split - 2.0
+                    px = x0 + sidewalk_width + (k + 0.5) * inner / split
+                    pz = z0 + sidewalk_width + (m + 0.5) * inner / split
+                    h = rnd.choice([8, 10, 14, 18, 24, 30, 40, 55])
+                    shade = rnd.randint(0, 5)
+                    color = ["#B08D74", "#8F9AA8", "#C9C2B0", "#7E6F68", "#A4B3B8", "#D0B49F"][shade]
+                    climbable = rnd.random() > 0.15
+                    block["children"].append(building(f"Building {k}{m}", [px, 0, pz], [w, h, d], color, climbable))
+            blocks_obj["children"].append(block)
+            # Lamps at the block's corners, on the sidewalk.
+            for (lx, lz) in [(x0 + 1, z0 + 1), (x0 + block_size - 1, z0 + block_size - 1)]:
+                lamps["children"].append(lamp(f"Lamp {lamp_index}", [lx, 0.2, lz]))
+                lamp_index += 1
+    city["children"].append(blocks_obj)
+    city["children"].append(lamps)
+    objects.append(city)
+
+    # Tagged points and anchors for later content. The player starts on the central crossing's sidewalk.
+    c0 = -half + road_width + (blocks // 2) * pitch
+    spawn = {"name": "Spawn Points", "children": [
+        point("Player Init Position", "PlayerInitPosition", [c0 + 2, 0.3, c0 + 2], 0),
+        point("Hospital Spawn Position", "HospitalSpawnPosition", [-half + road_width + 2, 0.3, -half + road_width + 2], 45),
+        point("Police Spawn Position", "PoliceSpawnPosition", [half - road_width - 2, 0.3, half - road_width - 2], 225),
+    ]}
+    objects.append(spawn)
+    anchors = {"name": "Anchors", "children": [
+        {"name": "Road Network"}, {"name": "Shops"}, {"name": "Garages"}, {"name": "Taxi Spots"},
+        point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
+    ]}
+    # Road network nodes at every crossing, for the traffic later.
+    for i in range(blocks + 1):
+        for j in range(blocks + 1):
+            anchors["children"][0].setdefault("children", []).append(
+                point(f"Node {i}-{j}", None, [-half + road_width / 2 + i * pitch, 0.05, -half + road_width / 2 + j * pitch]))
+    objects.append(anchors)
+    return {"name": "SmallCity (Simple)", "generator": {"seed": seed, "blocks": blocks, "blockSize": block_size,
+                                                         "roadWidth": road_width, "sidewalkWidth": sidewalk_width},
+            "objects": objects}
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--seed", type=int, default=7)
+    ap.add_argument("--blocks", type=int, default=6)
+    ap.add_argument("--block-size", type=float, default=40.0)
+    ap.add_argument("--road-width", type=float, default=12.0)
+    ap.add_argument("--sidewalk-width", type=float, default=4.0)
+    ap.add_argument("--out", required=True)
+    a = ap.parse_args()
+    doc = generate(a.seed, a.blocks, a.block_size, a.road_width, a.sidewalk_width)
+    with open(a.out, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
