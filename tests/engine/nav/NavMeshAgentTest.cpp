@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "NavTestWorld.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +77,7 @@ TEST(NavMeshAgentTest, StopsAtItsStoppingDistance) {
             EXPECT_LE(agent.RemainingDistance(), last + 1e-3f);
             last = agent.RemainingDistance();
         }
+        EXPECT_GT(agent.GetTransform().Forward().x, 0.95f);  // turned to face its way
         world->RunFrames(500, Dt);
         const float left = Flat(agent.GetTransform().Position(), goal);
         EXPECT_LE(agent.RemainingDistance(), std::max(stopping, 0.05f));
@@ -177,6 +179,25 @@ TEST(NavMeshAgentTest, PrefersPlainGroundOverTheAvoidedAreaUnlessItsCostIsLowere
         if (cheap) EXPECT_LT(widest, 0.5f);
         else EXPECT_GT(widest, 1.9f);
     }
+}
+
+TEST(NavMeshAgentTest, TheSameSceneAndFramesGiveTheSameWalk) {
+    auto walk = [] {
+        CacheDir cache;
+        auto world = MakeWorld(cache);
+        TestSupport::BuildScene(*world, Scene({Floor("Ground", 0, 0, 20, 20), Agent("A", {-8, 0, 0}), Agent("B", {8, 0, 0.3f}),
+                                               Agent("C", {0, 0, -8})}));
+        AgentOf(*world, "A").SetDestination({8, 0, 0});
+        AgentOf(*world, "B").SetDestination({-8, 0, 0});
+        AgentOf(*world, "C").SetDestination({0, 0, 8});
+        std::vector<Vec3> trace;
+        for (int i = 0; i < 300; ++i) {
+            world->RunFrames(1, Dt);
+            for (const char* n : {"A", "B", "C"}) trace.push_back(AgentOf(*world, n).GetTransform().Position());
+        }
+        return trace;
+    };
+    EXPECT_EQ(walk(), walk());
 }
 
 TEST(NavMeshAgentTest, SnapsOntoTheMeshWhenEnabledAndWarped) {
