@@ -21,6 +21,7 @@ GameObject* Collision::gameObject() const {
     return c ? &c->GetGameObject() : nullptr;
 }
 
+Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::OnEnable() {

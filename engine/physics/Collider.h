@@ -31,6 +31,7 @@ struct Proxy {
 
 class Collider : public Behaviour {
 public:
+    Collider();
     ~Collider() override;
 
     bool IsTrigger() const { return isTrigger; }
