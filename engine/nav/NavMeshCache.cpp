@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshCache.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -47,7 +49,7 @@ NavMeshCache::Result NavMeshCache::Read(const std::string& path, uint64_t hash, 
     const unsigned char* p = bytes.data();
     if (Get<uint32_t>(p) != Magic) return reason = "not a navigation cache", Result::Invalid;
     if (Get<uint32_t>(p + 4) != Version) return reason = "old format version", Result::Invalid;
-    if (Get<uint64_t>(p + 8) != hash) return reason = "stale (built from other input)", Result::Invalid;
+    if (Get<uint64_t>(p + 8) != hash) return reason = "built from other input", Result::Stale;
     const uint32_t count = Get<uint32_t>(p + 16);
     const uint64_t payload = Get<uint64_t>(p + 20);
     const uint64_t checksum = Get<uint64_t>(p + 28);
@@ -86,7 +88,8 @@ bool NavMeshCache::Write(const std::string& path, uint64_t hash, const std::vect
     std::error_code ec;
     std::filesystem::path target(path);
     std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string temp = path + ".tmp";
+    // Per process, so two runs writing the same scene at once never mix their bytes.
+    const std::string temp = path + "." + std::to_string(getpid()) + ".tmp";
     {
         std::ofstream f(temp, std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));

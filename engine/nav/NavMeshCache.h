@@ -18,7 +18,7 @@ public:
     static constexpr uint32_t Magic = 0x564E4348u;  // "HCNV"
     static constexpr uint32_t Version = 1;
 
-    enum class Result { Loaded, Missing, Invalid };
+    enum class Result { Loaded, Missing, Stale, Invalid };
     static Result Read(const std::string& path, uint64_t hash, const NavGrid& grid,
                        std::vector<NavTileBuilder::Blob>& blobs, std::string& reason);
     // Written to a temporary file and renamed, so a crash mid-write never leaves a half file under the name.

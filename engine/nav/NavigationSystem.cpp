@@ -135,6 +135,11 @@ void NavigationSystem::Build() {
         switch (NavMeshCache::Read(path, hash, grid, blobs, reason)) {
             case NavMeshCache::Result::Loaded: fromCache = true; break;
             case NavMeshCache::Result::Missing: break;
+            case NavMeshCache::Result::Stale:
+                // The scene changed since the file was written: expected, not a fault.
+                ++stats.cacheRejects;
+                Log::Info("Navigation mesh cache '" + path + "' is out of date; rebuilding");
+                break;
             case NavMeshCache::Result::Invalid:
                 ++stats.cacheRejects;
                 Log::Warning("Navigation mesh cache '" + path + "' is not usable (" + reason + "); rebuilding");
