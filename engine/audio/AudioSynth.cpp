@@ -1,0 +1,125 @@
+#include "engine/audio/AudioSynth.h"
+
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+constexpr float TwoPi = 6.28318530718f;
+
+// Small deterministic noise source; std:: distributions differ between library versions.
+struct Noise {
+    uint32_t state;
+    explicit Noise(uint32_t seed) : state(seed * 2654435761u + 0x9E3779B9u) {}
+    float Next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state & 0xFFFFFF) / static_cast<float>(0x800000) - 1.0f;
+    }
+};
+
+std::vector<float> Buffer(float seconds) { return std::vector<float>(static_cast<size_t>(seconds * AudioSynth::SampleRate)); }
+float T(size_t i) { return static_cast<float>(i) / AudioSynth::SampleRate; }
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioSynth::EngineHum(uint32_t seed) {
+    auto s = Buffer(1.0f);
+    Noise noise(seed);
+    float rumble = 0.0f;
+    // Whole numbers of cycles per second, so the loop has no seam.
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        rumble += (noise.Next() - rumble) * 0.02f;
+        s[i] = 0.35f * std::sin(TwoPi * 55.0f * t) + 0.2f * std::sin(TwoPi * 110.0f * t) +
+               0.1f * std::sin(TwoPi * 165.0f * t) + 0.25f * rumble;
+    }
+    return AudioClip::FromFloats("engine_hum", SampleRate, s);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Shot(uint32_t seed) {
+    auto s = Buffer(0.25f);
+    Noise noise(seed);
+    float low = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        float env = std::exp(-t * 28.0f);
+        low += (noise.Next() - low) * 0.3f;
+        s[i] = env * (0.7f * low + 0.3f * noise.Next()) + 0.4f * std::exp(-t * 40.0f) * std::sin(TwoPi * 90.0f * t);
+    }
+    return AudioClip::FromFloats("shot", SampleRate, s);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Explosion(uint32_t seed) {
+    auto s = Buffer(1.6f);
+    Noise noise(seed);
+    float low = 0.0f, lower = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        float env = (t < 0.01f ? t / 0.01f : 1.0f) * std::exp(-t * 3.0f);
+        low += (noise.Next() - low) * 0.08f;
+        lower += (low - lower) * 0.05f;
+        s[i] = env * (1.2f * low + 2.0f * lower) + 0.5f * std::exp(-t * 6.0f) * std::sin(TwoPi * 38.0f * t);
+    }
+    return AudioClip::FromFloats("explosion", SampleRate, s);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Footstep(uint32_t seed) {
+    auto s = Buffer(0.12f);
+    Noise noise(seed);
+    float low = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        low += (noise.Next() - low) * 0.15f;
+        s[i] = std::exp(-t * 45.0f) * (0.8f * low + 0.3f * std::sin(TwoPi * 120.0f * t));
+    }
+    return AudioClip::FromFloats("footstep", SampleRate, s);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Siren(uint32_t seed) {
+    (void)seed;
+    auto s = Buffer(2.0f);
+    float phase = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        // One rise and fall per second between 650 and 1300 Hz; the phase is integrated so the sweep is smooth.
+        float f = 975.0f - 325.0f * std::cos(TwoPi * t);
+        phase += TwoPi * f / SampleRate;
+        if (phase > TwoPi) phase -= TwoPi;
+        s[i] = 0.45f * std::sin(phase) + 0.15f * std::sin(2.0f * phase);
+    }
+    return AudioClip::FromFloats("siren", SampleRate, s);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Scream(uint32_t seed) {
+    auto s = Buffer(0.9f);
+    Noise noise(seed);
+    float phase = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        float f = 700.0f + 250.0f * std::sin(TwoPi * 6.0f * t) * std::min(1.0f, t * 3.0f) - 200.0f * t;
+        phase += TwoPi * f / SampleRate;
+        if (phase > TwoPi) phase -= TwoPi;
+        float env = std::min(1.0f, t * 20.0f) * std::exp(-std::max(0.0f, t - 0.5f) * 6.0f);
+        float voice = std::sin(phase) + 0.5f * std::sin(2.0f * phase) + 0.25f * std::sin(3.0f * phase);
+        s[i] = env * (0.35f * voice + 0.08f * noise.Next());
+    }
+    return AudioClip::FromFloats("scream", SampleRate, s);
+}
+
+const std::vector<std::string>& AudioSynth::Names() {
+    static const std::vector<std::string> names = {"engine_hum", "shot", "explosion", "footstep", "siren", "scream"};
+    return names;
+}
+
+std::shared_ptr<AudioClip> AudioSynth::ByName(const std::string& name) {
+    if (name == "engine_hum") return EngineHum();
+    if (name == "shot") return Shot();
+    if (name == "explosion") return Explosion();
+    if (name == "footstep") return Footstep();
+    if (name == "siren") return Siren();
+    if (name == "scream") return Scream();
+    return nullptr;
+}
+
+}  // namespace Engine

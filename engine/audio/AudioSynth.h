@@ -1,0 +1,30 @@
+#pragma once
+// Sounds made by code, so the game has its noises without recorded assets. Each is deterministic for its seed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace Engine {
+
+class AudioSynth {
+public:
+    static constexpr int SampleRate = 22050;
+
+    // A one-second seamless loop of a low engine drone (loop it; pitch follows revolutions).
+    static std::shared_ptr<AudioClip> EngineHum(uint32_t seed = 1);
+    static std::shared_ptr<AudioClip> Shot(uint32_t seed = 2);
+    static std::shared_ptr<AudioClip> Explosion(uint32_t seed = 3);
+    static std::shared_ptr<AudioClip> Footstep(uint32_t seed = 4);
+    // Two seconds of a wailing two-tone siren; loops seamlessly.
+    static std::shared_ptr<AudioClip> Siren(uint32_t seed = 5);
+    static std::shared_ptr<AudioClip> Scream(uint32_t seed = 6);
+
+    // By name ("engine_hum", "shot", "explosion", "footstep", "siren", "scream"); nullptr for another name.
+    static std::shared_ptr<AudioClip> ByName(const std::string& name);
+    static const std::vector<std::string>& Names();
+};
+
+}  // namespace Engine

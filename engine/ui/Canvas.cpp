@@ -1,0 +1,27 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+
+float Canvas::ScaleFor(int width, int height, float density) const {
+    float s = std::isfinite(scaleFactor) && scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    if (referenceResolution.x > 0.0f && referenceResolution.y > 0.0f && width > 0 && height > 0) {
+        const float m = Math::Clamp01(matchWidthOrHeight);
+        // Blend in log space so that a width match and a height match average sensibly.
+        const float lw = std::log2(static_cast<float>(width) / referenceResolution.x);
+        const float lh = std::log2(static_cast<float>(height) / referenceResolution.y);
+        return s * std::exp2(lw + (lh - lw) * m);
+    }
+    if (referenceDpi > 0.0f && density > 0.0f) return s * density / referenceDpi;
+    return s;
+}
+
+void Canvas::Update() {
+    if (UiSystem* ui = GetWorld().GetSystem<UiSystem>()) ui->ProcessInput(GetWorld());
+}
+
+}  // namespace Engine
