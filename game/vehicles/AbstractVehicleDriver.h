@@ -1,0 +1,21 @@
+#pragma once
+// What a character carries to get into, drive and leave one kind of vehicle.
+// This is the minimal version that the character's wiring asks about; the full version comes with the vehicles.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/vehicles/VehicleComponents.h"
+
+namespace App::Vehicles {
+
+class AbstractVehicleDriver : public Engine::Behaviour {
+public:
+    // The character is bound to a vehicle (walking to it, getting on, seated or getting off).
+    bool running = false;
+    // The vehicle in use; kept after leaving it.
+    Engine::Ref<VehicleComponents> vehicleComponents;
+
+    virtual bool SittingInVehicle() const { return running && vehicleComponents; }
+    VehicleComponents* Vehicle() const { return vehicleComponents.Get(); }
+};
+
+}  // namespace App::Vehicles

@@ -1,0 +1,19 @@
+#pragma once
+// The hub on a vehicle's root that names its parts and occupants.
+// This is the minimal version that the character's wiring asks about; the full version comes with the vehicles.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/vehicles/VehicleType.h"
+
+namespace App::Vehicles {
+
+class VehicleComponents : public Engine::Behaviour {
+public:
+    VehicleType type = VehicleType::Car;
+    Engine::Ref<Engine::Transform> handleTrigger;
+    // Set on the fire truck only.
+    Engine::Ref<Engine::Behaviour> playerFiretruckControl;
+};
+
+}  // namespace App::Vehicles
