@@ -3,15 +3,20 @@
 // No GL is involved; this is the part of a frame the renderer spends before handing buffers to the driver.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "engine/EngineModule.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GL.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 
 namespace {
 
@@ -99,6 +104,35 @@ void BM_EffectGeometry(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(list.effects.size() / 3);
 }
 BENCHMARK(BM_EffectGeometry)->Unit(benchmark::kMicrosecond);
+
+// The whole frame through GL, waiting for the rasteriser to finish: needs a display (run it under xvfb-run with
+// LIBGL_ALWAYS_SOFTWARE=1 for the software figure).
+void BM_GlFrame5000Objects(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Window window;
+    if (!window.Open("render bench", 1280, 720, false)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    {
+        auto world = MakeCity(5000, false);
+        world->GetOrAddSystem<RenderSystem>();
+        int draws = 0;
+        for (auto _ : state) {
+            window.BeginFrame();
+            world->Render();
+            glFinish();
+            window.EndFrame();
+            draws = world->GetSystem<RenderSystem>()->LastCounters().drawCalls;
+        }
+        state.counters["draws"] = draws;
+    }
+    window.Close();
+}
+BENCHMARK(BM_GlFrame5000Objects)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -7,8 +7,9 @@ namespace Engine {
 
 MeshData MeshBuilder::Build(MeshKind kind, int lod) {
     lod = std::clamp(lod, 0, MeshLodCount - 1);
-    const int segments = lod == 0 ? 24 : 10;
-    const int rings = lod == 0 ? 8 : 3;
+    // Coarse on purpose: a city of thousands of these has to stay interactive on a software rasteriser.
+    const int segments = lod == 0 ? 16 : 8;
+    const int rings = lod == 0 ? 4 : 2;
     MeshData m;
     switch (kind) {
         case MeshKind::Box: AddBox(m); break;
