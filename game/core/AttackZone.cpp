@@ -2,12 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/ApplyDamageRedirect.h"
-#include "game/core/Health.h"
-
-#if __has_include("engine/physics/Collider.h")
 #include "engine/physics/Collider.h"
-#define APP_HAS_COLLIDER 1
-#endif
+#include "game/core/Health.h"
 
 namespace App {
 
@@ -19,13 +15,7 @@ Health* AttackZone::HealthOf(Engine::GameObject& go) {
 
 Health* AttackZone::TargetHealth() const { return IsIn() ? targetHealth.Get() : nullptr; }
 
-void AttackZone::OnTriggerStay(Engine::Collider& other) {
-#ifdef APP_HAS_COLLIDER
-    ColliderStayed(static_cast<Engine::Component&>(other));
-#else
-    (void)other;
-#endif
-}
+void AttackZone::OnTriggerStay(Engine::Collider& other) { ColliderStayed(other); }
 
 void AttackZone::ColliderStayed(Engine::Component& collider) {
     Engine::GameObject& go = collider.GetGameObject();

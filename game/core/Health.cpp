@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "game/core/Armor.h"
 
@@ -14,8 +15,11 @@ void Health::EnsureInitialized() {
     initialized = true;
     armor.Reset(GetComponent<Armor>());
     currentHealth = maxHealth;
-    // Attackers aim at the object itself until a humanoid rig offers a hips bone.
-    targetBone.Reset(&GetTransform());
+    // Attackers aim at the hips of a humanoid, at the object itself otherwise.
+    Engine::Transform* hips = nullptr;
+    if (Engine::Animator* animator = GetComponent<Engine::Animator>(); animator && animator->IsHuman())
+        hips = animator->GetBoneTransform(Engine::HumanBodyBones::Hips);
+    targetBone.Reset(hips ? hips : &GetTransform());
 }
 
 float Health::Now() const { return GetWorld().GetTime().FrameTime(); }
