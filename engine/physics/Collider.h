@@ -79,6 +79,7 @@ private:
     PhysicsDetail::Proxy proxy;
     Ref<Rigidbody> body;       // set while it is a solid part of a body's compound
     Ref<Rigidbody> ownerBody;  // nearest body (also for triggers on a body)
+    mutable uint64_t physicsId = 0;  // stable per-world id: pair keys and ignore lists
     Vec3 shapeOffset{0.0f};    // centre in the collider's rotated frame, scaled
     Vec3 builtScale{1.0f};
     Mat4 syncedWorld{0.0f};

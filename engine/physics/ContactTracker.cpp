@@ -49,11 +49,12 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsWor
             if (dist > (trigger ? 0.0f : 0.01f)) continue;
             Point pt;
             Vec3 normal = ToGlm(p.m_normalWorldOnB);  // from body1 into body0
-            if (c0->GetInstanceID() < c1->GetInstanceID()) {
-                pt = {c0->GetInstanceID(), c1->GetInstanceID(), c0, c1, ToGlm(p.getPositionWorldOnB()), normal, dist,
+            uint64_t id0 = physics.IdOf(*c0), id1 = physics.IdOf(*c1);
+            if (id0 < id1) {
+                pt = {id0, id1, c0, c1, (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB())) * 0.5f, normal, dist,
                       p.getAppliedImpulse()};
             } else {
-                pt = {c1->GetInstanceID(), c0->GetInstanceID(), c1, c0, ToGlm(p.getPositionWorldOnA()), -normal, dist,
+                pt = {id1, id0, c1, c0, (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB())) * 0.5f, -normal, dist,
                       p.getAppliedImpulse()};
             }
             points.push_back(pt);
@@ -131,7 +132,7 @@ void ContactTracker::Send(const Event& e) {
 }
 
 void ContactTracker::DropCollider(Collider& c) {
-    uint64_t id = c.GetInstanceID();
+    uint64_t id = c.physicsId;
     std::vector<Pair> gone;
     std::erase_if(current, [&](const Pair& p) {
         if (p.a != id && p.b != id) return false;

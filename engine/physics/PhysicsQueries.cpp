@@ -1,4 +1,5 @@
 // Ray, sphere and overlap queries of PhysicsWorld.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -55,7 +56,10 @@ struct RayHitRecord {
 };
 
 struct RayCollector : public btCollisionWorld::RayResultCallback {
-    RayCollector(const QueryFilter& f, bool all) : filter(f), all(all) {}
+    RayCollector(const QueryFilter& f, bool all) : filter(f), all(all) {
+        // The default sub-simplex cast loses millimetres on large boxes; wheels feel that as road noise.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -189,7 +193,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     dynamics->rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
         if (a.fraction != b.fraction) return a.fraction < b.fraction;
-        return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+        return PhysicsWorld::CreatedBefore(a.collider, b.collider);
     });
     for (const RayHitRecord& r : cb.hits) {
         RaycastHit h;
@@ -241,7 +245,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
     OverlapCollector cb(f, query, false);
     dynamics->contactTest(&query, cb);
     std::sort(cb.found.begin(), cb.found.end(),
-              [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+              [](Collider* a, Collider* b) { return PhysicsWorld::CreatedBefore(a, b); });
     return cb.found;
 }
 

@@ -112,12 +112,12 @@ bool PhysicsWorld::PairAllowed(const btCollisionObject* a, const btCollisionObje
     if (!pb->collider && pb->body && pb->body->parts.empty()) return false;
     if (!LayersCollide(pa->layer, pb->layer)) return false;
     if (!ignoredPairs.empty()) {
-        auto ids = [](const Proxy* p) {
+        auto ids = [this](const Proxy* p) {
             std::vector<uint64_t> out;
-            if (p->collider) out.push_back(p->collider->GetInstanceID());
+            if (p->collider) out.push_back(IdOf(*p->collider));
             else if (p->body)
                 for (auto& part : p->body->parts)
-                    if (part) out.push_back(part->GetInstanceID());
+                    if (part) out.push_back(IdOf(*part));
             return out;
         };
         for (uint64_t x : ids(pa))
@@ -145,6 +145,7 @@ Rigidbody* PhysicsWorld::FindOwnerBody(const Collider& c) const {
 void PhysicsWorld::AddCollider(Collider& c) {
     if (c.registered) return;
     if (!world) world = &c.GetWorld();
+    IdOf(c);
     if (Register(c)) colliders.emplace_back(&c);
 }
 
@@ -527,7 +528,7 @@ size_t PhysicsWorld::ContactPairCount() const { return contacts->PairCount(); }
 // --- ignoring pairs --------------------------------------------------------------------------------------------
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-    uint64_t x = a.GetInstanceID(), y = b.GetInstanceID();
+    uint64_t x = IdOf(a), y = IdOf(b);
     std::pair<uint64_t, uint64_t> key{std::min(x, y), std::max(x, y)};
     if (ignore) ignoredPairs.insert(key);
     else ignoredPairs.erase(key);
@@ -544,7 +545,7 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 bool PhysicsWorld::IsIgnoringCollision(const Collider& a, const Collider& b) const {
-    uint64_t x = a.GetInstanceID(), y = b.GetInstanceID();
+    uint64_t x = IdOf(a), y = IdOf(b);
     return ignoredPairs.count({std::min(x, y), std::max(x, y)}) > 0;
 }
 
@@ -555,6 +556,21 @@ Collider* PhysicsWorld::ResolveCollider(const btCollisionObject* obj, int childI
     if (p->body && childIndex >= 0 && childIndex < static_cast<int>(p->body->parts.size()))
         return p->body->parts[childIndex].Get();
     return nullptr;
+}
+
+uint64_t PhysicsWorld::IdOf(const Collider& c) const {
+    if (c.physicsId == 0) c.physicsId = nextColliderId++;
+    return c.physicsId;
+}
+
+bool PhysicsWorld::CreatedBefore(const Component* a, const Component* b) {
+    uint64_t ga = a->GetGameObject().GetInstanceID(), gb = b->GetGameObject().GetInstanceID();
+    if (ga != gb) return ga < gb;
+    for (auto& c : a->GetGameObject().Components()) {
+        if (c.get() == a) return a != b;
+        if (c.get() == b) return false;
+    }
+    return false;
 }
 
 bool PhysicsWorld::TriggerAllowed(QueryTriggerInteraction q) const {

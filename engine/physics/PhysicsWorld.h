@@ -118,6 +118,10 @@ public:
     // Ground probe for wheels: ignores triggers, the wheel's own body and layers the body does not collide with.
     bool ProbeGround(const Vec3& from, const Vec3& to, const Rigidbody* self, int selfLayer, RaycastHit& hit) const;
     bool LayersCollide(int a, int b) const;
+    // Stable id of a collider for pair bookkeeping (assigned on first use, in a deterministic order).
+    uint64_t IdOf(const Collider& c) const;
+    // Creation order of components: by object, then by place on the object.
+    static bool CreatedBefore(const Component* a, const Component* b);
     float StepLength() const { return stepLength; }
     // The collider behind a Bullet object (child index for a body's compound).
     Collider* ResolveCollider(const btCollisionObject* obj, int childIndex) const;
@@ -163,6 +167,7 @@ private:
     std::vector<Ref<WheelCollider>> wheels;
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;
     uint64_t nextBodyOrder = 1;
+    mutable uint64_t nextColliderId = 1;
 };
 
 }  // namespace Engine

@@ -307,7 +307,7 @@ std::vector<Collider*> Rigidbody::AttachedColliders() const {
     std::vector<Collider*> out;
     for (auto& p : parts)
         if (p) out.push_back(p.Get());
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return PhysicsWorld::CreatedBefore(a, b); });
     return out;
 }
 

@@ -102,8 +102,11 @@ void WheelCollider::ApplyForces(PhysicsWorld& physics, float dt) {
     float vLat = glm::dot(v, side);
     float vUp = glm::dot(v, up);
 
-    // Mass the contact point feels along a direction, shared among the wheels on the ground.
-    Vec3 r = contact - com;
+    // Tyre forces act `forceAppPointDistance` above the contact along the suspension (0: at the contact); the
+    // higher, the less they roll and pitch the body.
+    Vec3 gripPoint = contact + up * forceAppPointDistance;
+    // Mass the grip point feels along a direction, shared among the wheels on the ground.
+    Vec3 r = gripPoint - com;
     const btMatrix3x3& invI = bt.getInvInertiaTensorWorld();
     float invMass = bt.getInvMass();
     float share = static_cast<float>(std::max(1, groundedSiblings));
@@ -137,11 +140,13 @@ void WheelCollider::ApplyForces(PhysicsWorld& physics, float dt) {
     }
     slip = demand;
 
-    Vec3 force = up * load + fwd * fLong + side * fLat;
+    Vec3 support = up * load;
     // Bottoming out: the rim stops the body sinking into the ground.
-    if (ground.distance < radius && vUp < 0.0f) force += up * (-vUp * effMass(up) / dt);
-    Vec3 at = contact + up * forceAppPointDistance;
-    bt.applyForce(ToBt(force), ToBt(at - com));
+    if (ground.distance < radius && vUp < 0.0f) support += up * (-vUp * effMass(up) / dt);
+    Vec3 grip = fwd * fLong + side * fLat;
+    Vec3 force = support + grip;
+    bt.applyForce(ToBt(support), ToBt(contact - com));
+    bt.applyForce(ToBt(grip), ToBt(gripPoint - com));
     bt.activate(true);
     if (groundBody && groundBody != body && groundBody->bt && !groundBody->IsKinematic()) {
         groundBody->bt->applyForce(ToBt(-force), ToBt(contact) - groundBody->bt->getCenterOfMassPosition());
