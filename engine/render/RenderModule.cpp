@@ -12,6 +12,7 @@
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/WheelEffects.h"
 
 namespace Engine {
 
@@ -94,6 +95,13 @@ void RegisterRenderTypes() {
         .Field("waitForIgnition", &Decal::waitForIgnition)
         .Field("seed", &Decal::seed)
         .Method("Ignite", &Decal::Ignite);
+    r.Register<WheelEffects>("WheelEffects")
+        .Base<Behaviour>()
+        .Field("tyreSmoke", &WheelEffects::tyreSmoke)
+        .Field("skidTrail", &WheelEffects::skidTrail)
+        .Method("EmitTyreSmoke", &WheelEffects::EmitTyreSmoke)
+        .Method("StartSkidTrail", &WheelEffects::StartSkidTrail)
+        .Method("EndSkidTrail", &WheelEffects::EndSkidTrail);
 }
 
 void InstallRender(World& world, const EngineOptions& options) {

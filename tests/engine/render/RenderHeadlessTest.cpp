@@ -279,3 +279,4 @@ TEST(Decals, BurnMarksWaitForIgnitionAndTimedSplashesFadeOut) {
 }
 
 }  // namespace
+
