@@ -72,7 +72,8 @@ Transform* HumanoidRig::Bone(HumanBodyBones bone) const {
 void HumanoidRig::ApplyPose(const HumanPose& pose) {
     if (!built) return;
     float s = height > 0.1f ? height / 1.8f : 1.0f;
-    for (int i = 0; i < HumanBoneCount; ++i) {
+    // Leaves first: marking a parent dirty then finds its children already dirty and stops there.
+    for (int i = HumanBoneCount - 1; i >= 0; --i) {
         Transform* t = bones[i].Get();
         if (!t) continue;
         t->SetLocalRotation(restRotation[i] * pose.rotation[i]);
