@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/data/Fields.h"
+#include "engine/render/Camera.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -60,6 +62,11 @@ void RegisterWidgets(TypeRegistry& r) {
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillVertical", &Image::fillVertical)
         .Field("fillReversed", &Image::fillReversed);
+    r.Register<RawImage>("RawImage")
+        .Base<Graphic>()
+        .Field("camera", &RawImage::camera)
+        .Field("sprite", &RawImage::sprite)
+        .Field("uvRect", &RawImage::uvRect);
     r.Register<Selectable>("Selectable").Base<Behaviour>().Abstract().Field("interactable", &Selectable::interactable);
     r.Register<Button>("Button")
         .Base<Selectable>()

@@ -19,6 +19,11 @@ unsigned UiPainter::Colour(Vec4 c) const {
 }
 
 void UiPainter::Quad(const UiNode& node, const UiRect& local, Vec4 colour, const std::string& spriteId, Vec2 uv0, Vec2 uv1) {
+    const UiSprite* sprite = sprites && !spriteId.empty() ? sprites->Find(spriteId) : nullptr;
+    Quad(node, local, colour, sprite ? *sprite : UiSprite{}, uv0, uv1);
+}
+
+void UiPainter::Quad(const UiNode& node, const UiRect& local, Vec4 colour, const UiSprite& sprite, Vec2 uv0, Vec2 uv1) {
     const unsigned col = Colour(colour);
     if ((col & IM_COL32_A_MASK) == 0) return;
     auto flip = [&](Vec2 p) {
@@ -27,14 +32,12 @@ void UiPainter::Quad(const UiNode& node, const UiRect& local, Vec4 colour, const
     };
     const ImVec2 bl = flip(local.min), br = flip(Vec2(local.max.x, local.min.y)), tr = flip(local.max),
                  tl = flip(Vec2(local.min.x, local.max.y));
-    const UiSprite* sprite = sprites && !spriteId.empty() ? sprites->Find(spriteId) : nullptr;
-    if (sprite && sprite->texture) {
+    if (sprite.texture) {
         // Sprite uvs run top-left to bottom-right; ours run bottom-left to top-right.
         auto uv = [&](float u, float v) {
-            return ImVec2(sprite->uv0.x + (sprite->uv1.x - sprite->uv0.x) * u,
-                          sprite->uv1.y + (sprite->uv0.y - sprite->uv1.y) * v);
+            return ImVec2(sprite.uv0.x + (sprite.uv1.x - sprite.uv0.x) * u, sprite.uv1.y + (sprite.uv0.y - sprite.uv1.y) * v);
         };
-        list.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(sprite->texture)), tl, tr, br, bl,
+        list.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(sprite.texture)), tl, tr, br, bl,
                           uv(uv0.x, uv1.y), uv(uv1.x, uv1.y), uv(uv1.x, uv0.y), uv(uv0.x, uv0.y), col);
     } else {
         list.AddQuadFilled(tl, tr, br, bl, col);

@@ -22,6 +22,8 @@ public:
     // sprite (0,0 bottom-left), so a partly filled bar shows the matching part of its picture.
     void Quad(const UiNode& node, const UiRect& local, Vec4 colour, const std::string& spriteId = {},
               Vec2 uv0 = Vec2(0.0f), Vec2 uv1 = Vec2(1.0f));
+    // The same with a sprite given directly (a render target's texture).
+    void Quad(const UiNode& node, const UiRect& local, Vec4 colour, const UiSprite& sprite, Vec2 uv0, Vec2 uv1);
     void Circle(Vec2 center, float radius, Vec4 colour, bool filled = true);
     // hAlign/vAlign: 0 start (left/bottom), 1 centre, 2 end (right/top); wraps at the area's width when asked.
     void Text(const UiRect& area, const std::string& text, float pixelSize, Vec4 colour, int hAlign, int vAlign,

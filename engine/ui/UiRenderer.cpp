@@ -150,7 +150,16 @@ ImDrawList& UiRenderer::Begin(int width, int height, float deltaTime) {
 ImDrawData* UiRenderer::End() {
     ImGui::SetCurrentContext(context);
     ImGui::Render();
-    return ImGui::GetDrawData();
+    ImDrawData* data = ImGui::GetDrawData();
+    lastVertices = data ? data->TotalVtxCount : 0;
+    return data;
+}
+
+void UiRenderer::ForEachVertex(const std::function<void(float, float, uint32_t)>& visit) const {
+    ContextScope scope(context);
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; data && i < data->CmdListsCount; ++i)
+        for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) visit(v.pos.x, v.pos.y, v.col);
 }
 
 }  // namespace Engine

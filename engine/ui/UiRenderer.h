@@ -5,6 +5,7 @@
 // The font (Simplified Chinese coverage) is built with the glyphs of the texts the widgets have shown so far,
 // plus ASCII, Latin-1 and CJK punctuation; a text with a new character rebuilds the atlas before the next frame.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     // Starts a frame's draw list; End returns the frame's draw data (valid until the next Begin).
     ImDrawList& Begin(int width, int height, float deltaTime);
     ImDrawData* End();
+    int LastVertexCount() const { return lastVertices; }
+    // Every vertex of the last frame (pixels from the top-left, colour as 0xAABBGGRR), for tests and tools.
+    void ForEachVertex(const std::function<void(float x, float y, uint32_t colour)>& visit) const;
 
 private:
     ImGuiContext* context = nullptr;
@@ -54,6 +58,7 @@ private:
     std::set<uint32_t> extraGlyphs;  // characters beyond the base ranges
     std::set<uint32_t> builtGlyphs;
     std::vector<uint16_t> ranges;
+    int lastVertices = 0;
 };
 
 }  // namespace Engine

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include <imgui.h>
-
 #include "UiTestScene.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Image.h"
@@ -14,11 +12,6 @@ using namespace Engine;
 
 namespace {
 
-int Vertices(ImDrawData* data) {
-    int n = 0;
-    for (int i = 0; data && i < data->CmdListsCount; ++i) n += data->CmdLists[i]->VtxBuffer.Size;
-    return n;
-}
 
 const char* Hud = R"([{"name": "UI", "components": [{"type": "Canvas"}], "children": [
   {"name": "Bar", "components": [{"type": "RectTransform", "sizeDelta": [200, 20]},
@@ -32,19 +25,23 @@ const char* Hud = R"([{"name": "UI", "components": [{"type": "Canvas"}], "childr
 TEST(WidgetDraw, DrawListsAreBuiltHeadlessAndHiddenWidgetsAddNothing) {
     UiTest::Scene s;
     s.Build(Hud);
-    ImDrawData* data = s.ui().BuildDrawData(*s.world, 800, 600);
-    const int all = Vertices(data);
-    EXPECT_GT(all, 4);
-    // The half-filled bar spans half its width: its quad's right edge is at x = 400 (the centre).
-    const ImDrawList* list = data->CmdLists[0];
-    ASSERT_GE(list->VtxBuffer.Size, 4);
-    float maxX = 0.0f;
-    for (int i = 0; i < 4; ++i) maxX = std::max(maxX, list->VtxBuffer[i].pos.x);
-    EXPECT_NEAR(maxX, 400.0f, 1.0f);  // within the anti-aliasing fringe
+    UiRenderer& r = s.ui().Renderer();
+    s.ui().BuildDrawData(*s.world, 800, 600);
+    EXPECT_GT(r.LastVertexCount(), 4);
+    // The half-filled red bar spans half its width: its right edge is at x = 400 (the centre).
+    float minX = 1e9f, maxX = -1e9f;
+    r.ForEachVertex([&](float x, float, uint32_t colour) {
+        if ((colour & 0x00FFFFFFu) != 0x0000FFu) return;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+    });
+    EXPECT_NEAR(minX, 300.0f, 1.0f);  // within the anti-aliasing fringe
+    EXPECT_NEAR(maxX, 400.0f, 1.0f);
 
     s.Get<Text>("UI/Coins")->SetEnabled(false);
     s.Find("UI/Bar")->SetActive(false);
-    EXPECT_EQ(Vertices(s.ui().BuildDrawData(*s.world, 800, 600)), 0);
+    s.ui().BuildDrawData(*s.world, 800, 600);
+    EXPECT_EQ(r.LastVertexCount(), 0);
 }
 
 TEST(WidgetDraw, ChineseTextGetsItsGlyphsFromTheSystemFont) {
