@@ -46,7 +46,7 @@ public:
     // World-space box around the collider (empty box at the transform while not in the simulation).
     Bounds GetBounds() const;
     // True while it takes part in the simulation (enabled, active, and the world has physics).
-    bool IsInSimulation() const { return registered; }
+    bool IsInSimulation() const { return registered && (shape || IsWheel()); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -146,28 +146,28 @@ void PhysicsWorld::AddCollider(Collider& c) {
     if (c.registered) return;
     if (!world) world = &c.GetWorld();
     IdOf(c);
-    if (Register(c)) colliders.emplace_back(&c);
+    Register(c);
+    colliders.emplace_back(&c);
 }
 
-bool PhysicsWorld::Register(Collider& c) {
+// A collider without geometry yet (an empty mesh) stays registered and takes part once it has some.
+void PhysicsWorld::Register(Collider& c) {
+    c.registered = true;
     if (c.IsWheel()) {
-        c.registered = true;
         c.ownerBody.Reset(FindOwnerBody(c));
         wheels.emplace_back(static_cast<WheelCollider*>(&c));
-        return true;
+        return;
     }
     Vec3 scale = c.GetTransform().LossyScale();
     c.shapeOffset = Vec3(0.0f);
     c.shape = c.BuildShape(scale, c.shapeOffset);
-    if (!c.shape) return false;
+    if (!c.shape) return;
     c.shape->setUserPointer(&c);
     c.builtScale = scale;
     Rigidbody* owner = FindOwnerBody(c);
     c.ownerBody.Reset(owner);
     if (owner && !c.isTrigger) AttachToBody(c, *owner);
     else CreateStandalone(c, owner);
-    c.registered = true;
-    return true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
@@ -193,7 +193,7 @@ void PhysicsWorld::Unregister(Collider& c) {
 void PhysicsWorld::RebuildCollider(Collider& c) {
     if (!c.registered) return;
     Unregister(c);
-    if (!Register(c)) std::erase_if(colliders, [&](const Ref<Collider>& r) { return r.Get() == &c || !r; });
+    Register(c);
 }
 
 void PhysicsWorld::RefreshColliderFlags(Collider& c) {
@@ -258,6 +258,7 @@ void PhysicsWorld::AttachToBody(Collider& c, Rigidbody& b) {
     b.compound->addChildShape(centred, c.shape.get());
     b.parts.emplace_back(&c);
     b.massDirty = true;
+    if (b.directShape) UpdateBodyShape(b, false);
     if (b.parts.size() == 1 && b.bt) {
         b.bt->setFriction(c.friction);
         b.bt->setRestitution(c.bounciness);
@@ -269,6 +270,7 @@ void PhysicsWorld::DetachFromBody(Collider& c) {
     Rigidbody* b = c.body.Get();
     c.body.Reset();
     if (!b || !b->compound) return;
+    if (b->directShape) UpdateBodyShape(*b, false);
     for (size_t i = 0; i < b->parts.size(); ++i) {
         if (b->parts[i].Get() != &c) continue;
         b->compound->removeChildShapeByIndex(static_cast<int>(i));
@@ -316,6 +318,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
     writeOrderDirty = true;
     ReattachCollidersAround(b, false);
     b.ApplyMassProperties();
+    UpdateBodyShape(b);
 }
 
 void PhysicsWorld::ReinsertBody(Rigidbody& b) {
@@ -358,8 +361,25 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     writeOrderDirty = true;
     ReattachCollidersAround(b, true);
     b.bt.reset();
+    b.directShape = false;
     b.compound.reset();
     b.parts.clear();
+}
+
+// A body made of one collider sitting at its centre of mass collides with that collider's shape directly,
+// which spares Bullet the compound bookkeeping; anything else uses the compound.
+void PhysicsWorld::UpdateBodyShape(Rigidbody& b, bool allowDirect) {
+    if (!b.bt || !b.compound) return;
+    bool direct = false;
+    if (allowDirect && b.parts.size() == 1 && b.parts[0] && b.parts[0]->shape && b.compound->getNumChildShapes() == 1) {
+        const btTransform& t = b.compound->getChildTransform(0);
+        direct = t.getOrigin().length2() < 1e-12f && t.getRotation().getAngle() < 1e-5f &&
+                 !b.parts[0]->shape->isCompound() && !b.parts[0]->shape->isConcave();
+    }
+    if (direct == b.directShape) return;
+    b.directShape = direct;
+    b.bt->setCollisionShape(direct ? b.parts[0]->shape.get() : static_cast<btCollisionShape*>(b.compound.get()));
+    ReinsertBody(b);
 }
 
 // Colliders whose nearest body changes because `b` arrives or leaves are rebuilt where they now belong.
@@ -417,7 +437,10 @@ void PhysicsWorld::SyncBodies() {
             b->compound->updateChildTransform(static_cast<int>(i), local, false);
             b->massDirty = true;
         }
-        if (b->massDirty) b->ApplyMassProperties();
+        if (b->massDirty) {
+            b->ApplyMassProperties();
+            UpdateBodyShape(*b);
+        }
         if (b->dampingStep != stepLength) b->ApplyDamping(stepLength);
         if (b->isKinematic) {
             Vec3 p = t.Position();
@@ -507,14 +530,15 @@ void PhysicsWorld::OnFixedStep(World& w, float step) {
     for (auto& r : wheelList)
         if (WheelCollider* wc = r.Get()) wc->Probe(*this);
     // Grip and support are shared among the wheels of one body that touch the ground.
-    for (auto& r : wheelList) {
-        WheelCollider* wc = r.Get();
-        if (!wc) continue;
-        int n = 0;
-        for (auto& o : wheelList)
-            if (o && o->grounded && o->ownerBody.Get() == wc->ownerBody.Get()) ++n;
-        wc->groundedSiblings = n;
-    }
+    groundedCount.clear();
+    for (auto& r : wheelList)
+        if (WheelCollider* wc = r.Get())
+            if (wc->grounded) ++groundedCount[wc->ownerBody.Get()];
+    for (auto& r : wheelList)
+        if (WheelCollider* wc = r.Get()) {
+            auto it = groundedCount.find(wc->ownerBody.Get());
+            wc->groundedSiblings = it == groundedCount.end() ? 0 : it->second;
+        }
     for (auto& r : wheelList)
         if (WheelCollider* wc = r.Get()) wc->ApplyForces(*this, step);
     dynamics->stepSimulation(step, 0, step);
@@ -553,6 +577,7 @@ Collider* PhysicsWorld::ResolveCollider(const btCollisionObject* obj, int childI
     const Proxy* p = ProxyOf(obj);
     if (!p) return nullptr;
     if (p->collider) return p->collider;
+    if (p->body && p->body->directShape) return p->body->parts.empty() ? nullptr : p->body->parts[0].Get();
     if (p->body && childIndex >= 0 && childIndex < static_cast<int>(p->body->parts.size()))
         return p->body->parts[childIndex].Get();
     return nullptr;

@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -129,7 +130,7 @@ public:
 private:
     friend struct PhysicsFilter;
     friend struct QueryFilter;
-    bool Register(Collider& c);
+    void Register(Collider& c);
     void Unregister(Collider& c);
     void AttachToBody(Collider& c, Rigidbody& b);
     void DetachFromBody(Collider& c);
@@ -137,6 +138,7 @@ private:
     void DestroyStandalone(Collider& c);
     Rigidbody* FindOwnerBody(const Collider& c) const;
     void ReattachCollidersAround(Rigidbody& b, bool bodyLeaving);
+    void UpdateBodyShape(Rigidbody& b, bool allowDirect = true);
     void AddObjectToWorld(btCollisionObject& obj);
     void SyncBodies();
     void SyncStandalone();
@@ -165,6 +167,7 @@ private:
     std::vector<Ref<Collider>> colliders;     // every registered collider, insertion order
     std::vector<Ref<Collider>> standalone;    // static and trigger colliders with their own object
     std::vector<Ref<WheelCollider>> wheels;
+    std::unordered_map<const Rigidbody*, int> groundedCount;  // scratch of each step
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;
     uint64_t nextBodyOrder = 1;
     mutable uint64_t nextColliderId = 1;

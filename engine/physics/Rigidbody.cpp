@@ -78,6 +78,7 @@ void Rigidbody::ApplyMassProperties() {
         float m = std::max(mass, 1e-4f);
         btVector3 inertia(0, 0, 0);
         if (parts.empty()) inertia = btVector3(1, 1, 1) * (0.1f * m);
+        else if (directShape && parts[0] && parts[0]->shape) parts[0]->shape->calculateLocalInertia(m, inertia);
         else compound->calculateLocalInertia(m, inertia);
         bt->setMassProps(m, inertia);
     }

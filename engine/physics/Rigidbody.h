@@ -125,6 +125,7 @@ private:
     Vec3 kinematicPosition{0.0f};
     Quat kinematicRotation{1, 0, 0, 0};
     bool massDirty = true;
+    bool directShape = false;  // the only collider's shape is the body's shape (no compound)
     float dampingStep = -1.0f;
     Vec3 preStepVelocity{0.0f};
     int depth = 0;
