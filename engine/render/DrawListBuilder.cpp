@@ -36,7 +36,13 @@ void DrawListBuilder::Build(const RenderScene& scene, const RenderSettings& sett
 
 void DrawListBuilder::AddMeshes(const RenderScene& scene, const RenderSettings& settings, const CameraView& camera,
                                 DrawList& out) {
-    const float lodDistance = settings.lodDistance * std::max(settings.lodBias, 0.01f);
+    const float bias = std::max(settings.lodBias, 0.01f);
+    const float lodDistance = settings.lodDistance * bias;
+    // Sphere radius over distance that covers minScreenSize of the view height: projection[1][1] is
+    // 1 / tan(fov / 2), so the covered fraction is radius / distance * projection[1][1] / 2.
+    const float minRatio = camera.orthographic ? 0.0f
+                                               : settings.minScreenSize / bias * 2.0f /
+                                                     std::max(std::abs(camera.projection[1][1]), 1e-6f);
     scene.meshes.ForEach([&](const MeshRenderer& r) {
         ++out.meshesConsidered;
         const GameObject& go = r.GetGameObject();
@@ -55,8 +61,17 @@ void DrawListBuilder::AddMeshes(const RenderScene& scene, const RenderSettings& 
             return;
         }
         int lod = 0;
-        if (camera.orthographic) lod = 1;
-        else if (glm::distance(centre, camera.position) > lodDistance * std::max(radius, 1.0f)) lod = 1;
+        if (camera.orthographic) {
+            lod = 1;
+        } else {
+            const float distance = glm::distance(centre, camera.position);
+            if (radius < distance * minRatio) {
+                ++out.meshesCulled;
+                return;
+            }
+            const float reach = lodDistance * std::max(radius, 1.0f);
+            lod = distance > 3.0f * reach ? 2 : (distance > reach ? 1 : 0);
+        }
         out.batches[static_cast<size_t>(DrawList::BatchIndex(r.Mesh(), lod, r.IsUnlit()))].instances.push_back(
             {model, r.Color()});
     });

@@ -8,8 +8,8 @@ namespace Engine {
 MeshData MeshBuilder::Build(MeshKind kind, int lod) {
     lod = std::clamp(lod, 0, MeshLodCount - 1);
     // Coarse on purpose: a city of thousands of these has to stay interactive on a software rasteriser.
-    const int segments = lod == 0 ? 16 : 8;
-    const int rings = lod == 0 ? 4 : 2;
+    const int segments = lod == 0 ? 16 : (lod == 1 ? 8 : 6);
+    const int rings = lod == 0 ? 4 : (lod == 1 ? 2 : 1);
     MeshData m;
     switch (kind) {
         case MeshKind::Box: AddBox(m); break;

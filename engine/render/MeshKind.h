@@ -9,7 +9,7 @@ namespace Engine {
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Limb, Quad };
 constexpr int MeshKindCount = 7;
 // Detail levels of the round meshes; the box, plane and quad have only one.
-constexpr int MeshLodCount = 2;
+constexpr int MeshLodCount = 3;
 
 // Accepts the lower-case names ("box", "sphere", ...); false for anything else.
 bool ParseMeshKind(const std::string& name, MeshKind& out);

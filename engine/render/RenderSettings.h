@@ -13,7 +13,10 @@ struct RenderSettings {
     float fogEnd = 300.0f;
     // Multiplies the distance at which round meshes switch to their coarse level; higher keeps detail longer.
     float lodBias = 1.0f;
-    float lodDistance = 25.0f;
+    float lodDistance = 25.0f;  // coarse level beyond this (x bias x size), coarsest beyond three times it
+    // Objects whose bounding sphere covers less than this fraction of the view height (divided by the bias) are
+    // not drawn: at a city's depth they would be a pixel or less.
+    float minScreenSize = 0.002f;
 };
 
 }  // namespace Engine

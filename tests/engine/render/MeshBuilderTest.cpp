@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, EveryMesh,
                          ::testing::Combine(::testing::Values(MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule,
                                                               MeshKind::Cylinder, MeshKind::Plane, MeshKind::Limb,
                                                               MeshKind::Quad),
-                                            ::testing::Values(0, 1)));
+                                            ::testing::Values(0, 1, 2)));
 
 TEST(MeshShapes, ExtentsFollowTheConventions) {
     struct Case {
@@ -67,7 +67,9 @@ TEST(MeshShapes, ExtentsFollowTheConventions) {
             EXPECT_NEAR(hi[k], c.max[k], 1e-4f) << MeshKindName(c.kind) << " axis " << k;
         }
     }
-    EXPECT_LT(MeshBuilder::Build(MeshKind::Sphere, 1).indices.size(), MeshBuilder::Build(MeshKind::Sphere, 0).indices.size());
+    for (int lod = 1; lod < MeshLodCount; ++lod)
+        EXPECT_LT(MeshBuilder::Build(MeshKind::Sphere, lod).indices.size(),
+                  MeshBuilder::Build(MeshKind::Sphere, lod - 1).indices.size());
 }
 
 TEST(MeshShapes, NamesRoundTripAndUnknownNamesAreRefused) {

@@ -97,15 +97,27 @@ TEST_F(RenderHeadless, ShowHideAndEnableChangeWhatIsDrawnOnTheNextBuild) {
     EXPECT_EQ(list.meshesConsidered, 4);  // Off, Hidden, Far, Masked
 }
 
-TEST_F(RenderHeadless, DistantRoundMeshesUseTheCoarseLevelScaledByTheBias) {
+TEST_F(RenderHeadless, DistantRoundMeshesGetCoarserAndTinyOnesVanishScaledByTheBias) {
     GameObject* ball = world->Find("Ball");
-    // lodDistance 25 m x bias 2 = 50 m.
-    ball->GetTransform().SetPosition({0, 0, 45});
-    EXPECT_EQ(Batch(Build(), MeshKind::Sphere, 0).instances.size(), 1u);
-    ball->GetTransform().SetPosition({0, 0, 60});
-    EXPECT_EQ(Batch(Build(), MeshKind::Sphere, 1).instances.size(), 1u);
+    auto levelAt = [&](float z) {
+        ball->GetTransform().SetPosition({0, 0, z});
+        const DrawList list = Build();
+        for (int lod = 0; lod < MeshLodCount; ++lod)
+            if (!Batch(list, MeshKind::Sphere, lod).instances.empty()) return lod;
+        return -1;  // not drawn
+    };
+    // lodDistance 25 m x bias 2 = 50 m, the coarsest from 150 m; a 1 m ball covers 0.2 % of the 60° view
+    // height (halved by the bias) at about 433 m, so it stays within the 100 m far plane...
+    EXPECT_EQ(levelAt(45), 0);
+    EXPECT_EQ(levelAt(60), 1);
+    world->Find("Cam")->GetComponent<Camera>()->SetFarClipPlane(1000.0f);
+    EXPECT_EQ(levelAt(160), 2);
+    EXPECT_EQ(levelAt(420), 2);
+    // ...and is dropped beyond it.
+    EXPECT_EQ(levelAt(450), -1);
     world->Slot<RenderSettings>().lodBias = 4.0f;
-    EXPECT_EQ(Batch(Build(), MeshKind::Sphere, 0).instances.size(), 1u);
+    EXPECT_EQ(levelAt(60), 0);
+    EXPECT_EQ(levelAt(450), 2);
 }
 
 TEST_F(RenderHeadless, UnknownMeshNameIsOneWarningAndABox) {
