@@ -10,6 +10,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,7 @@ struct BodiesScene {
         rawShapes.push_back(std::make_unique<btBvhTriangleMeshShape>(rawMesh.get(), true));
         auto cityObj = std::make_unique<btCollisionObject>();
         cityObj->setCollisionShape(rawShapes.back().get());
+        cityObj->setFriction(0.6f);
         raw.addCollisionObject(cityObj.get());
         rawObjects.push_back(std::move(cityObj));
         for (size_t i = 0; i < drops.size(); ++i) {
@@ -134,6 +136,8 @@ struct BodiesScene {
             s->calculateLocalInertia(2.0f, inertia);
             btRigidBody::btRigidBodyConstructionInfo info(2.0f, nullptr, s, inertia);
             info.m_startWorldTransform.setOrigin(btVector3(drops[i].x, drops[i].y, drops[i].z));
+            info.m_friction = 0.6f;  // the engine's defaults: friction 0.6, angular drag 0.05 per second
+            info.m_angularDamping = 1.0f - std::pow(1.0f / (1.0f + 0.05f * Dt), 1.0f / Dt);
             auto body = std::make_unique<btRigidBody>(info);
             raw.addRigidBody(body.get());
             rawObjects.push_back(std::move(body));

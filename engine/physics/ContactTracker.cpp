@@ -155,6 +155,22 @@ void ContactTracker::DropCollider(Collider& c) {
     }
 }
 
+// Most colliders sit on objects with no script at all; they are skipped before any callback data is built.
+bool ContactTracker::HasRecipients(const Collider& c) {
+    const GameObject* targets[2] = {&c.GetGameObject(), nullptr};
+    if (Rigidbody* rb = c.AttachedRigidbody())
+        if (&rb->GetGameObject() != targets[0]) targets[1] = &rb->GetGameObject();
+    for (const GameObject* go : targets) {
+        if (!go || !go->ActiveInHierarchy()) continue;
+        for (auto& comp : go->Components()) {
+            Component* x = comp.get();
+            if (x == &go->GetTransform() || dynamic_cast<Collider*>(x) || dynamic_cast<Rigidbody*>(x)) continue;
+            if (dynamic_cast<Behaviour*>(x)) return true;
+        }
+    }
+    return false;
+}
+
 void ContactTracker::ForRecipients(Collider& c, const std::function<void(Behaviour&)>& call) {
     GameObject* targets[2] = {&c.GetGameObject(), nullptr};
     if (Rigidbody* rb = c.AttachedRigidbody())
@@ -174,6 +190,7 @@ void ContactTracker::ForRecipients(Collider& c, const std::function<void(Behavio
 }
 
 void ContactTracker::SendTrigger(Kind kind, Collider& self, Collider& other) {
+    if (!HasRecipients(self)) return;
     Ref<Collider> otherRef(&other);
     ForRecipients(self, [&](Behaviour& b) {
         Collider* o = otherRef.Get();
@@ -187,6 +204,7 @@ void ContactTracker::SendTrigger(Kind kind, Collider& self, Collider& other) {
 }
 
 void ContactTracker::SendCollision(Kind kind, Collider& self, Collider& other, const Pair& pair, bool selfIsA) {
+    if (!HasRecipients(self)) return;
     Collision col;
     col.collider.Reset(&other);
     col.thisCollider.Reset(&self);

@@ -53,6 +53,7 @@ private:
     void SendCollision(Kind kind, Collider& self, Collider& other, const Pair& pair, bool selfIsA);
     void ForRecipients(Collider& c, const std::function<void(Behaviour&)>& call);
     bool StillCurrent(const Pair& p) const;
+    static bool HasRecipients(const Collider& c);
 
     std::vector<Point> points;
     std::vector<Pair> current;  // sorted by (a, b)

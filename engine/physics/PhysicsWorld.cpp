@@ -419,15 +419,15 @@ void PhysicsWorld::SyncBodies() {
         Transform& t = b->GetTransform();
         if (b->proxy.layer != b->GetGameObject().Layer()) ReinsertBody(*b);
         // Colliders on child objects may have moved or been rescaled relative to the body.
+        GameObject& own = b->GetGameObject();
         for (size_t i = 0; i < b->parts.size(); ++i) {
             Collider* c = b->parts[i].Get();
-            if (!c) continue;
+            if (!c || &c->GetGameObject() == &own) continue;
             if (!SameScale(c->GetTransform().LossyScale(), c->builtScale)) {
                 RebuildCollider(*c);
                 --i;
                 continue;
             }
-            if (&c->GetGameObject() == &b->GetGameObject()) continue;
             Mat4 rel = glm::inverse(t.LocalToWorldMatrix()) * c->GetTransform().LocalToWorldMatrix();
             if (SameMatrix(rel, c->childLocal)) continue;
             c->childLocal = rel;

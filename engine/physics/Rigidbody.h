@@ -4,6 +4,8 @@
 // Kinematic bodies follow their transform or MovePosition/MoveRotation and push dynamic bodies.
 // Mass in kg; drag and angular drag reduce velocity by the factor 1 / (1 + drag * step) each step.
 // The centre of mass is the volume centre of the body's solid colliders unless set.
+// Colliders on child objects follow those objects' moves and scale every step; a collider on the body's own object
+// takes the object's scale when it is enabled (disable and enable it after rescaling the body itself).
 #include <memory>
 #include <vector>
 
