@@ -134,3 +134,25 @@ TEST(PhysicsContacts, CollisionCarriesOtherSideImpulseAndRelativeVelocity) {
     // A child collider's contacts reach the body's object too.
     EXPECT_GE(Rec(*w, "Body")->Count("CEnter:Ground"), 1);
 }
+
+TEST(PhysicsContactsDelivery, DisabledBehavioursGetCallbacksInactiveObjectsDoNot) {
+    auto w = MakeWorld();
+    TestSupport::BuildScene(*w, R"({"objects": [
+        {"name": "Zone", "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true},
+                                        {"type": "ContactRecorder", "enabled": false}]},
+        {"name": "Ball", "position": [-3, 0, 0], "components": [
+            {"type": "Rigidbody", "useGravity": false, "velocity": [5, 0, 0]}, {"type": "ContactRecorder"}],
+         "children": [{"name": "Skin", "components": [{"type": "SphereCollider", "radius": 0.25},
+                                                      {"type": "ContactRecorder"}]}]}]})");
+    w->RunFrames(40, 0.02f);
+    // The disabled recorder on the zone hears the ball's collider; the body's object hears it too.
+    EXPECT_EQ(Rec(*w, "Zone")->Count("Enter:Skin"), 1);
+    EXPECT_EQ(Rec(*w, "Ball")->Count("Enter:Zone"), 1);
+    EXPECT_EQ(w->Find("Ball/Skin")->GetComponent<ContactRecorder>()->Count("Enter:Zone"), 1);
+    // An inactive object hears nothing, even though its trigger pair ends.
+    Ref<ContactRecorder> zone(Rec(*w, "Zone"));
+    w->Find("Zone")->SetActive(false);
+    w->RunFrames(5, 0.02f);
+    EXPECT_EQ(zone->Count("Exit:Skin"), 0);
+    EXPECT_EQ(Rec(*w, "Ball")->Count("Exit:Zone"), 1);
+}
