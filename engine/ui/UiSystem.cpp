@@ -137,9 +137,13 @@ void UiSystem::ScreenSize(const Input& input, int& width, int& height) {
 }
 
 std::vector<UiNode> UiSystem::Layout(World& world) const {
-    const Input& input = world.Slot<Input>();
     int w = 0, h = 0;
-    ScreenSize(input, w, h);
+    ScreenSize(world.Slot<Input>(), w, h);
+    return LayoutFor(world, w, h);
+}
+
+std::vector<UiNode> UiSystem::LayoutFor(World& world, int w, int h) const {
+    const Input& input = world.Slot<Input>();
     std::vector<Canvas*> canvases;
     for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
         if (!c->IsActiveAndEnabled()) continue;
@@ -377,7 +381,7 @@ ImDrawData* UiSystem::BuildDrawData(World& world, int width, int height) {
     ImDrawList& list = r.Begin(width, height, world.GetTime().UnscaledDeltaTime());
     UiPainter painter(list, r.Font(), static_cast<float>(height), &sprites);
     const Input& input = world.Slot<Input>();
-    for (const UiNode& node : Layout(world)) {
+    for (const UiNode& node : LayoutFor(world, width, height)) {
         Vec4 tint(1.0f);
         if (Button* b = node.object->GetComponent<Button>(); b && b->IsActiveAndEnabled()) {
             if (!b->IsInteractable()) tint = Vec4(0.78f, 0.78f, 0.78f, 0.5f);

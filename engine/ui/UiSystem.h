@@ -89,6 +89,7 @@ private:
     void PointerMove(World& world, int id, Vec2 position, const std::vector<UiNode>& nodes);
     void PointerUp(World& world, int id, Vec2 position, bool canceled, const std::vector<UiNode>& nodes);
     GameObject* HitTestNodes(const std::vector<UiNode>& nodes, Vec2 screen) const;
+    std::vector<UiNode> LayoutFor(World& world, int width, int height) const;
     void WriteControls(Input& input, std::map<std::string, bool> buttons, std::map<std::string, float> axes);
 
     std::string pointerButton = "UiPointer";
