@@ -1,9 +1,11 @@
 #include "game/GameModule.h"
 
 #include "game/core/CoreTypes.h"
+#include "game/player/PlayerTypes.h"
 
 namespace App {
 void RegisterGameTypes() {
     RegisterCoreGameTypes();
+    Player::RegisterPlayerTypes();
 }
 }  // namespace App

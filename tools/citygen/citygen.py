@@ -136,12 +136,14 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
 
     # Tagged points and anchors for later content. The player starts on the central crossing's sidewalk.
     c0 = -half + road_width + (blocks // 2) * pitch
+    player_init = [c0 + 2, 0.3, c0 + 2]
     spawn = {"name": "Spawn Points", "children": [
-        point("Player Init Position", "PlayerInitPosition", [c0 + 2, 0.3, c0 + 2], 0),
+        point("Player Init Position", "PlayerInitPosition", player_init, 0),
         point("Hospital Spawn Position", "HospitalSpawnPosition", [-half + road_width + 2, 0.3, -half + road_width + 2], 45),
         point("Police Spawn Position", "PoliceSpawnPosition", [half - road_width - 2, 0.3, half - road_width - 2], 225),
     ]}
     objects.append(spawn)
+    objects.append({"template": "player", "position": player_init})
     anchors = {"name": "Anchors", "children": [
         {"name": "Road Network"}, {"name": "Shops"}, {"name": "Garages"}, {"name": "Taxi Spots"},
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
