@@ -29,7 +29,8 @@ public:
     static Camera* Main(World& world);
 
     bool RendersToTexture() const { return targetWidth > 0 && targetHeight > 0; }
-    // GL texture name of the target (0 before the first draw, in headless runs, or without a target).
+    // GL texture name of the target (0 before the first draw, in headless runs, or without a target). Its first
+    // row is the bottom of the picture, as GL textures go: an image widget maps it with uv (0,1) to (1,0).
     unsigned TargetTexture() const { return targetTexture; }
     void SetTargetTexture(unsigned textureId) { targetTexture = textureId; }  // the renderer's business
 

@@ -50,3 +50,26 @@ TEST(DebugOverlay, LinesReportFrameTimesObjectsAndDrawCounts) {
     EXPECT_GT(text.size(), 6u);  // the panel plus glyph quads
     EXPECT_EQ(text.size() % 3, 0u);
 }
+
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+
+TEST(DebugOverlay, ItsKeyTogglesItThroughTheFrameLoopWithoutAWindow) {
+    auto world = TestSupport::MakeWorld();
+    auto& render = world->GetOrAddSystem<RenderSystem>();
+    world->SetInputHook([](World& w) { w.Slot<Input>().Update(w.GetTime().UnscaledTime()); });
+    auto press = [&] {
+        world->Slot<Input>().SetKey("F3", true);
+        world->RunFrames(2, 0.02f);
+        world->Slot<Input>().SetKey("F3", false);
+        world->RunFrames(2, 0.02f);
+    };
+    EXPECT_FALSE(render.Overlay().IsVisible());
+    press();
+    EXPECT_TRUE(render.Overlay().IsVisible());
+    press();
+    EXPECT_FALSE(render.Overlay().IsVisible());
+    EXPECT_EQ(render.Overlay().Stats().SampleCount(), 8);
+    world->Render();  // no GL context: nothing happens, nothing breaks
+    EXPECT_TRUE(render.IsUsable());
+}
