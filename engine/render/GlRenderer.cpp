@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/GL.h"
@@ -92,6 +93,7 @@ void GlRenderer::Shutdown() {
         glDeleteRenderbuffers(1, &t.depth);
     }
     targets.clear();
+    failedTargets.clear();
     meshShader.Destroy();
     effectShader.Destroy();
     ready = false;
@@ -206,6 +208,15 @@ void GlRenderer::DrawPrimitives(const std::vector<EffectVertex>& vertices, unsig
 
 const RenderTarget* GlRenderer::Target(uint64_t key, int width, int height) {
     if (!ready || width <= 0 || height <= 0) return nullptr;
+    if (auto failed = failedTargets.find(key);
+        failed != failedTargets.end() && failed->second == std::make_pair(width, height))
+        return nullptr;
+    if (width > kMaxTargetSize || height > kMaxTargetSize) {
+        Log::Error("Renderer: camera target " + std::to_string(width) + "x" + std::to_string(height) +
+                   " is larger than " + std::to_string(kMaxTargetSize) + " pixels; the camera is not drawn");
+        failedTargets[key] = {width, height};
+        return nullptr;
+    }
     RenderTarget& t = targets[key];
     if (t.framebuffer && t.width == width && t.height == height) return &t;
     if (!t.framebuffer) {
@@ -232,14 +243,16 @@ const RenderTarget* GlRenderer::Target(uint64_t key, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("Renderer: camera target " + std::to_string(width) + "x" + std::to_string(height) +
-                   " is not usable");
+                   " is not usable; the camera is not drawn");
         ReleaseTarget(key);
+        failedTargets[key] = {width, height};
         return nullptr;
     }
     return &t;
 }
 
 void GlRenderer::ReleaseTarget(uint64_t key) {
+    failedTargets.erase(key);
     auto it = targets.find(key);
     if (it == targets.end()) return;
     if (ready) {

@@ -3,6 +3,7 @@
 // the off-screen targets of texture cameras. Needs a current GL 3.3 core context for every call.
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/CameraView.h"
@@ -47,7 +48,8 @@ public:
     void DrawPrimitives(const std::vector<EffectVertex>& vertices, unsigned mode, const Mat4& viewProjection,
                         bool depthTest);
 
-    // The off-screen target of a texture camera (one per key), resized as needed.
+    // The off-screen target of a texture camera (one per key), resized as needed; null (reported once per key)
+    // when the size is beyond what the renderer accepts or the driver refuses it, until the size changes.
     const RenderTarget* Target(uint64_t key, int width, int height);
     void ReleaseTarget(uint64_t key);
 
@@ -70,6 +72,8 @@ private:
     size_t effectCapacity = 0;
     std::vector<InstanceData> staging;
     std::map<uint64_t, RenderTarget> targets;
+    std::map<uint64_t, std::pair<int, int>> failedTargets;  // size reported once, skipped until it changes
+    static constexpr int kMaxTargetSize = 4096;
 };
 
 }  // namespace Engine

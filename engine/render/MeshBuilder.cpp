@@ -103,8 +103,9 @@ void MeshBuilder::AddLathe(MeshData& m, const std::vector<ProfilePoint>& profile
     for (uint32_t i = 0; i + 1 < profile.size(); ++i) {
         for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
             const uint32_t a = base + i * columns + j, b = a + columns, c = b + 1, d = a + 1;
-            // Degenerate triangles at the poles are harmless and keep the index pattern uniform.
-            m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+            // At a pole one triangle of the quad collapses; leaving it out saves the rasteriser the work.
+            if (profile[i + 1].radius > 1e-6f) m.indices.insert(m.indices.end(), {a, b, c});
+            if (profile[i].radius > 1e-6f) m.indices.insert(m.indices.end(), {a, c, d});
         }
     }
 }

@@ -9,6 +9,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/RenderSystem.h"
@@ -153,6 +154,20 @@ TEST_F(RenderWindow, NegativeOrthographicSizeTurnsTheMapTexture) {
     EXPECT_GT(plain, 44);  // 6 m east of 10 m half-width: around x = 51
     EXPECT_LT(turned, 20);
     EXPECT_GT(turned, 0);
+}
+
+TEST_F(RenderWindow, AnOversizedMapTargetIsReportedOnceAndRetriedWhenResized) {
+    TestSupport::BuildScene(*world, std::string(R"({"objects": [)") + kCameraAndLight + R"(,
+      {"name": "Map", "components": [{"type": "Camera", "targetWidth": 100000, "targetHeight": 64}]}]})");
+    LogCapture log;
+    DrawAndCapture();
+    DrawAndCapture();
+    auto* map = world->Find("Map")->GetComponent<Camera>();
+    EXPECT_EQ(log.CountContaining("camera target 100000x64"), 1);
+    EXPECT_EQ(map->TargetTexture(), 0u);
+    map->targetWidth = 64;
+    DrawAndCapture();
+    EXPECT_NE(map->TargetTexture(), 0u);
 }
 
 TEST_F(RenderWindow, FullscreenAndVsyncSwitchesKeepTheWindowUsable) {
