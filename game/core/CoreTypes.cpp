@@ -7,10 +7,15 @@
 #include "game/core/AttackZone.h"
 #include "game/core/ConfigContainer.h"
 #include "game/core/DeathBloodManager.h"
+#include "game/core/EnergyBar.h"
 #include "game/core/EnergyScript.h"
 #include "game/core/GameConfigAsset.h"
 #include "game/core/Health.h"
+#include "game/core/HealthBar.h"
+#include "game/core/PlayerEnergyBar.h"
+#include "game/core/PlayerHealthBar.h"
 #include "game/core/TemplatesContainer.h"
+#include "game/core/TriggerStaySensor.h"
 #include "game/economy/GunCatalogue.h"
 #include "game/economy/SaveEntities.h"
 #include "game/economy/VehicleCatalogue.h"
@@ -57,6 +62,18 @@ void RegisterCoreGameTypes() {
         .Base<Engine::Behaviour>()
         .Field("bloodObject", &DeathBloodManager::bloodObject)
         .Method("ResetStates", &DeathBloodManager::ResetStates);
+    r.Register<TriggerStaySensor>("TriggerStaySensor").Base<Engine::Behaviour>();
+    r.Register<HealthBar>("HealthBar")
+        .Base<Engine::Behaviour>()
+        .Field("health", &HealthBar::health)
+        .Field("label", &HealthBar::label)
+        .Field("slider", &HealthBar::slider);
+    r.Register<PlayerHealthBar>("PlayerHealthBar").Base<HealthBar>();
+    r.Register<EnergyBar>("EnergyBar")
+        .Base<Engine::Behaviour>()
+        .Field("energy", &EnergyBar::energy)
+        .Field("slider", &EnergyBar::slider);
+    r.Register<PlayerEnergyBar>("PlayerEnergyBar").Base<EnergyBar>();
 }
 
 }  // namespace App
