@@ -4,14 +4,34 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/data/Fields.h"
 
 namespace Engine {
 
 void UiCall::Describe(StructFields<UiCall>& f) {
-    f.Field("path", &UiCall::target).Field("method", &UiCall::method).Field("text", &UiCall::text).Field("number", &UiCall::number);
+    f.Field("path", &UiCall::path).Field("method", &UiCall::method).Field("text", &UiCall::text).Field("number", &UiCall::number);
 }
+
+namespace {
+GameObject* Resolve(GameObject& sender, const std::string& path) {
+    if (path.empty()) return &sender;
+    if (path[0] == '/') {
+        const std::string rest = path.substr(1);
+        const size_t slash = rest.find('/');
+        for (GameObject* root : sender.GetWorld().Roots()) {
+            if (root->Name() != rest.substr(0, slash) || root->IsDestroying()) continue;
+            if (slash == std::string::npos) return root;
+            if (Transform* t = root->GetTransform().Find(rest.substr(slash + 1))) return &t->GetGameObject();
+        }
+        return nullptr;
+    }
+    Transform* t = sender.GetTransform().Find(path);
+    return t ? &t->GetGameObject() : nullptr;
+}
+}  // namespace
 
 void InvokeUiCalls(const std::vector<UiCall>& calls, GameObject& sender, const float* value, const char* what) {
     if (calls.empty()) return;
@@ -20,8 +40,12 @@ void InvokeUiCalls(const std::vector<UiCall>& calls, GameObject& sender, const f
     const std::vector<UiCall> copy = calls;
     for (const UiCall& call : copy) {
         if (call.method.empty()) continue;
-        GameObject* target = call.target ? call.target.Get() : senderRef.Get();
-        if (!target) continue;
+        if (!senderRef) return;
+        GameObject* target = Resolve(*senderRef, call.path);
+        if (!target) {
+            Log::Error(std::string(what) + " of '" + senderRef->FullPath() + "': no object at '" + call.path + "'.");
+            continue;
+        }
         MethodArg arg = value ? MethodArg::Number(*value)
                               : !call.text.empty() ? MethodArg::Text(call.text) : MethodArg::Number(call.number);
         // A copy of the list: a handler may add or remove components.

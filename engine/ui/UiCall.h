@@ -1,12 +1,12 @@
 #pragma once
-// A handler bound in scene data: {"path": "../Options", "method": "SetQuality", "text": "high"} calls the registered
-// method on every component of the target object that has it (the widget's own object when no path is given).
+// A handler bound in scene data: {"path": "/Menu/Options", "method": "SetQuality", "text": "high"} calls the
+// registered method on every component of the target object that has it. The path is found when the call runs:
+// "/Root/Child" from a root, "Child/Grandchild" below the widget, empty (or none) for the widget's own object.
 // The argument is the widget's value when it has one (a slider's value, a toggle's state as 0/1), else `text`
 // when given, else `number`.
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
 
 namespace Engine {
 
@@ -16,7 +16,7 @@ class StructFields;
 struct MethodArg;
 
 struct UiCall {
-    Ref<GameObject> target;
+    std::string path;
     std::string method;
     std::string text;
     float number = 0.0f;

@@ -162,16 +162,19 @@ TEST(WidgetPointerHandlers, DownAndUpReachTheNearestHandlerUpTheHierarchy) {
               (std::vector<std::string>{"Named down", "Named up", "Named down", "Named up"}));
 }
 
-TEST(WidgetPointerHandlers, ABindingToAMissingMethodIsOneLogLine) {
+TEST(WidgetPointerHandlers, BindingsFindTheirTargetWhenTheyRunAndBadOnesAreOneLogLineEach) {
     UiTest::UiProbe::Register();
     UiTest::Scene s;
     s.Build(R"([{"name": "Receiver", "components": [{"type": "UiProbe"}]},
       {"name": "UI", "components": [{"type": "Canvas"}], "children": [
-        {"name": "B", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Button",
-          "onClick": [{"path": "/Receiver", "method": "Nope"}, {"path": "/Receiver", "method": "Hit"}]}]}]}])");
+        {"name": "B", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "UiProbe"},
+          {"type": "Button", "onClick": [{"path": "/Receiver", "method": "Nope"}, {"path": "/Nowhere", "method": "Hit"},
+            {"path": "/Receiver", "method": "Hit"}, {"method": "Named", "text": "self"}]}]}]}])");
     LogCapture log;
     s.Script(R"([{"t": 0.05, "tap": {"id": 0, "x": 400, "y": 300}}])");
     s.Run(6);
     EXPECT_EQ(log.CountContaining("has a method 'Nope'"), 1);
+    EXPECT_EQ(log.CountContaining("no object at '/Nowhere'"), 1);
     EXPECT_EQ(s.Get<UiTest::UiProbe>("Receiver")->calls, (std::vector<std::string>{"Hit"}));
+    EXPECT_EQ(s.Get<UiTest::UiProbe>("UI/B")->calls, (std::vector<std::string>{"Named self"}));
 }
