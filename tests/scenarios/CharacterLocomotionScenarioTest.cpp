@@ -37,9 +37,11 @@ TEST(CharacterLocomotionScenario, TheCityHasThePlayerStandingAtItsStartPoint) {
     Engine::Vec3 offset = city.Position() - start->GetTransform().Position();
     EXPECT_LT(glm::length(Engine::Vec2(offset.x, offset.z)), 0.05f);
     EXPECT_NEAR(city.Position().y, 0.1f, 0.03f);  // on the sidewalk
-    // Only the parts that later features bring may be reported missing.
-    for (const std::string& line : log.Texts(Engine::LogLevel::Error))
-        EXPECT_NE(line.find("' not found on game object with name 'Player'."), std::string::npos) << line;
+    // The character's data loads cleanly and its locomotion has what it needs.
+    for (const std::string& line : log.Texts(Engine::LogLevel::Error)) {
+        EXPECT_EQ(line.find("player.json"), std::string::npos) << line;
+        EXPECT_EQ(line.find("CharacterControl"), std::string::npos) << line;
+    }
 }
 
 struct WalkCase {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "game/player/CharacterControl.h"
+#include "game/player/PlayerAnimatorHandler.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 using namespace PlayerTests;
@@ -150,6 +151,34 @@ TEST(CharacterControl, NoFootstepsInTheAirOrStandingStill) {
     f.driver->jump = true;
     f.Steps(20);  // rising, no input
     EXPECT_EQ(started->size(), 0u);
+}
+
+TEST(CharacterControl, AKickMutesFootstepsUntilShortlyAfterItEnds) {
+    Flat f;
+    auto* handler = f.player->GetComponent<App::Player::PlayerAnimatorHandler>();
+    handler->SetKick(true);
+    f.Steps(10);
+    EXPECT_TRUE(f.control->m_GateOpen);
+    handler->SetKick(false);
+    f.Steps(30);  // 0.6 s
+    EXPECT_TRUE(f.control->m_GateOpen);
+    f.Steps(6);
+    EXPECT_FALSE(f.control->m_GateOpen);
+    EXPECT_FLOAT_EQ(f.control->duration, 0.7f);
+}
+
+TEST(CharacterControl, ASeatedCharacterCountsAsOnTheGroundForTheAnimator) {
+    Flat f;
+    auto* animator = f.player->GetComponent<Engine::Animator>();
+    f.driver->jump = true;
+    f.Steps(5);
+    ASSERT_FALSE(f.control->Grounded());
+    EXPECT_FALSE(animator->GetBool("OnGround"));
+    Engine::GameObject* seat = f.world->CreateObject("Seat");
+    f.player->GetTransform().SetParent(&seat->GetTransform());
+    f.Steps(1);
+    EXPECT_FALSE(f.control->Grounded());
+    EXPECT_TRUE(animator->GetBool("OnGround"));
 }
 
 }  // namespace
