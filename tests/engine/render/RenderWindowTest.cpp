@@ -10,6 +10,7 @@
 #include <stb_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/data/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/RenderSystem.h"
@@ -168,6 +169,21 @@ TEST_F(RenderWindow, AnOversizedMapTargetIsReportedOnceAndRetriedWhenResized) {
     map->targetWidth = 64;
     DrawAndCapture();
     EXPECT_NE(map->TargetTexture(), 0u);
+}
+
+TEST_F(RenderWindow, TheCitySceneDrawsGroundBelowAndSkyAbove) {
+    ASSERT_TRUE(world->GetOrAddSystem<SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)"));
+    const Image img = DrawAndCapture();
+    Camera* cam = Camera::Main(*world);
+    ASSERT_NE(cam, nullptr);
+    const Pixel sky = img.At(img.w / 2, 1);
+    const Pixel ground = img.At(img.w / 2, img.h - 2);
+    auto byte = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
+    EXPECT_NEAR(sky.r, byte(cam->backgroundColor.r), 1);
+    EXPECT_NEAR(sky.g, byte(cam->backgroundColor.g), 1);
+    EXPECT_NEAR(sky.b, byte(cam->backgroundColor.b), 1);
+    EXPECT_GT(std::abs(ground.b - byte(cam->backgroundColor.b)), 20);
+    EXPECT_GT(world->GetSystem<RenderSystem>()->LastCounters().meshesDrawn, 20);
 }
 
 TEST_F(RenderWindow, FullscreenAndVsyncSwitchesKeepTheWindowUsable) {
