@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/OrbitCamera.h"
+#include "engine/core/TypeRegistry.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;
@@ -71,6 +72,19 @@ TEST_F(OrbitRig, FollowsTheAnchorAndTurnsWithTheViewInput) {
     input->y = -1.0f;
     world->RunFrames(10, 0.02f);
     EXPECT_NEAR(rig->Pitch(), -30.0f, 0.01f);
+}
+
+TEST(OrbitRigData, TheInputSourceCanBeAComponentNamedInSceneData) {
+    TypeRegistry::Instance().Register<StickInput>("StickInput").Base<Behaviour>();
+    auto world = TestSupport::MakeWorld();
+    TestSupport::BuildScene(*world, R"({"objects": [
+        {"name": "Player", "components": [{"type": "StickInput"}]},
+        {"name": "Rig", "components": [{"type": "OrbitCamera", "anchor": "/Player", "input": "/Player", "yawSpeed": 100}]}]})");
+    auto* rig = world->Find("Rig")->GetComponent<OrbitCamera>();
+    world->Find("Player")->GetComponent<StickInput>()->x = -1.0f;
+    const float before = rig->Yaw();
+    world->RunFrames(10, 0.02f);  // 0.2 s at -100 degrees per second
+    EXPECT_NEAR(Math::DeltaAngle(before, rig->Yaw()), -20.0f, 0.01f);
 }
 
 TEST_F(OrbitRig, GeometryBetweenPivotAndCameraPullsItInAndDisabledRigsStayPut) {

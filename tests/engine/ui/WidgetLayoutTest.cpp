@@ -75,6 +75,8 @@ TEST(WidgetLayout, HitTestFindsTheTopmostWidgetThatTakesThePointer) {
             "sizeDelta": [0, 0]}, {"type": "Text", "text": "Play"}]}]},
         {"name": "Needle", "rotation": [0, 0, 90], "components": [{"type": "RectTransform",
           "anchoredPosition": [0, -200], "sizeDelta": [200, 20]}, {"type": "Image"}]},
+        {"name": "Nitro", "scale": [0.5, 1, 1], "components": [{"type": "RectTransform", "anchorMin": [0, 0.5],
+          "anchorMax": [0, 0.5], "pivot": [0, 0.5], "sizeDelta": [200, 20]}, {"type": "Image"}]},
         {"name": "Hidden", "active": false, "components": [{"type": "RectTransform", "anchorMin": [0, 0],
           "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 100]}, {"type": "Image"}]}]},
       {"name": "Front", "components": [{"type": "Canvas", "sortOrder": 5}], "children": [
@@ -93,6 +95,8 @@ TEST(WidgetLayout, HitTestFindsTheTopmostWidgetThatTakesThePointer) {
         {{400, 180}, "Needle"},      // turned upright: 20 wide, 200 tall around (400, 100)
         {{450, 100}, "Background"},  // where the needle would be unturned
         {{20, 20}, "Background"},    // the inactive image is not there
+        {{90, 300}, "Nitro"},        // scaled to half its width from its left-hand pivot
+        {{150, 300}, "Background"},
         {{790, 590}, "Badge"},       // a later canvas is on top
         {{10, 590}, "Background"},   // an image that ignores the pointer lets it through
     };
