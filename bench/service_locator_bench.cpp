@@ -27,9 +27,11 @@ void BM_ServiceLookupCached(benchmark::State& state) {
     App::RegisterGameTypes();
     Engine::World world;
     FillScene(world, static_cast<int>(state.range(0)));
-    size_t found = 0;
-    for (auto _ : state) found += App::ServiceLocator::Get<App::ConfigContainer>() != nullptr;
-    benchmark::DoNotOptimize(found);
+    for (auto _ : state) {
+        auto* config = App::ServiceLocator::Get<App::ConfigContainer>();
+        benchmark::DoNotOptimize(config);
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(BM_ServiceLookupCached)->Arg(1000)->Arg(10000);
 
@@ -37,9 +39,11 @@ void BM_SceneTypeSearch(benchmark::State& state) {
     App::RegisterGameTypes();
     Engine::World world;
     FillScene(world, static_cast<int>(state.range(0)));
-    size_t found = 0;
-    for (auto _ : state) found += world.FindObjectOfType<App::ConfigContainer>() != nullptr;
-    benchmark::DoNotOptimize(found);
+    for (auto _ : state) {
+        auto* config = world.FindObjectOfType<App::ConfigContainer>();
+        benchmark::DoNotOptimize(config);
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(BM_SceneTypeSearch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
