@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Decal.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -140,6 +141,15 @@ void DrawListBuilder::AddEffects(const RenderScene& scene, const CameraView& cam
             AddRibbonSegment(v, camera, pts[i].position + lift, pts[i + 1].position + lift, tr.width,
                              colourAt(pts[i]), colourAt(pts[i + 1]), tr.alignToGround ? &up : nullptr);
         }
+    });
+    scene.lights.ForEach([&](const Light& l) {
+        if (l.IsDirectional() || l.intensity <= 0.0f || l.glowSize <= 0.0f) return;
+        const float strength = std::min(l.intensity, 1.0f);
+        const float half = l.glowSize * 0.5f * (0.5f + 0.5f * strength);
+        const Vec3 p = l.GetTransform().Position();
+        const Vec3 r = camera.right * half, u = camera.up * half;
+        const Vec4 c{l.color, strength};
+        AddQuad(v, p - r - u, p + r - u, p + r + u, p - r + u, c, c, {0.0f, 0.0f}, {1.0f, 1.0f});
     });
     scene.particles.ForEach([&](const ParticleSystem& ps) {
         for (const Particle& p : ps.Particles()) {

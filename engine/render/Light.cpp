@@ -8,7 +8,7 @@ namespace Engine {
 Light* Light::Sun(World& world) {
     Light* best = nullptr;
     world.Slot<RenderScene>().lights.ForEach([&](Light& l) {
-        if (!best || l.intensity > best->intensity) best = &l;
+        if (l.IsDirectional() && (!best || l.intensity > best->intensity)) best = &l;
     });
     return best;
 }

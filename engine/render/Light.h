@@ -1,6 +1,9 @@
 #pragma once
-// A directional light shining along its transform's +z. The brightest enabled one lights the scene; the others
-// are ignored (the game has one sun; sirens change intensities of lights it never needs to cast).
+// A light. A directional one shines along its transform's +z, and the brightest enabled directional light lights
+// the scene. A point light (lamps, siren bars) does not light surfaces; it shows as a glow whose strength follows
+// its intensity, which is what makes a flashing light bar read on screen.
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -9,8 +12,12 @@ class World;
 
 class Light : public Behaviour {
 public:
+    std::string kind = "directional";  // or "point" ("type" names the component in scene data)
     Vec3 color{1.0f, 0.96f, 0.9f};
     float intensity = 1.0f;
+    float glowSize = 0.6f;  // diameter of a point light's glow at intensity 1, metres
+
+    bool IsDirectional() const { return kind != "point"; }
 
     float Intensity() const { return intensity; }
     void SetIntensity(float value) { intensity = value; }

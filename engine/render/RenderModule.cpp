@@ -38,7 +38,12 @@ void RegisterRenderTypes() {
         .Field("targetWidth", &Camera::targetWidth)
         .Field("targetHeight", &Camera::targetHeight)
         .Field("cullingMask", &Camera::cullingMask);
-    r.Register<Light>("Light").Base<Behaviour>().Field("color", &Light::color).Field("intensity", &Light::intensity);
+    r.Register<Light>("Light")
+        .Base<Behaviour>()
+        .Field("kind", &Light::kind)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("glowSize", &Light::glowSize);
     r.Register<RenderEnvironment>("RenderEnvironment")
         .Base<Behaviour>()
         .Field("ambientColor", &RenderEnvironment::ambientColor)

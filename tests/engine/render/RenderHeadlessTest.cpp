@@ -292,3 +292,35 @@ TEST(Decals, BurnMarksWaitForIgnitionAndTimedSplashesFadeOut) {
 
 }  // namespace
 
+
+namespace {
+
+TEST(Lights, PointLightsGlowWithTheirIntensityAndNeverLightTheScene) {
+    auto world = TestSupport::MakeWorld();
+    TestSupport::BuildScene(*world, R"({"objects": [
+      {"name": "Sun", "components": [{"type": "Light", "intensity": 0.7}]},
+      {"name": "Red bar", "position": [0, 1, 5], "components": [{"type": "Light", "kind": "point", "color": [1, 0, 0], "intensity": 1}]},
+      {"name": "Blue bar", "position": [1, 1, 5], "components": [{"type": "Light", "kind": "point", "color": [0, 0, 1], "intensity": 0}]}]})");
+    Light* sun = Light::Sun(*world);
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->Name(), "Sun");  // the brighter point light is not a sun
+    auto glows = [&] {
+        DrawList list;
+        CameraView view;
+        view.ExtractPlanes();
+        DrawListBuilder::AddEffects(world->Slot<RenderScene>(), view, list);
+        return list.effects;
+    };
+    auto effects = glows();
+    ASSERT_EQ(effects.size(), 6u);  // only the lit bar
+    EXPECT_EQ(Vec3(effects[0].color), Vec3(1, 0, 0));
+    // The siren swaps: intensities cross over.
+    world->Find("Red bar")->GetComponent<Light>()->SetIntensity(0.0f);
+    world->Find("Blue bar")->GetComponent<Light>()->SetIntensity(0.5f);
+    effects = glows();
+    ASSERT_EQ(effects.size(), 6u);
+    EXPECT_EQ(Vec3(effects[0].color), Vec3(0, 0, 1));
+    EXPECT_FLOAT_EQ(effects[0].color.a, 0.5f);
+}
+
+}  // namespace
