@@ -118,4 +118,25 @@ TEST(CharacterLocomotionScenario, AWallStopsTheCharacter) {
     EXPECT_TRUE(city.control->Grounded());
 }
 
+TEST(CharacterLocomotionScenario, TheCharacterStepsDownAndBackUpTheCurb) {
+    City city;
+    city.Settle();
+    const float sidewalkY = city.Position().y;
+    city.player->GetTransform().SetRotation(Engine::Math::Euler(0, -90, 0));  // towards the road at x < 6
+    city.driver->move = Engine::Vec3(-1, 0, 0);
+    int airborne = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        city.world->RunFrames(1, Frame);
+        airborne += !city.control->Grounded();
+    }
+    EXPECT_LT(city.Position().x, 4.0f);
+    EXPECT_LT(city.Position().y, sidewalkY - 0.05f);  // down on the road
+    EXPECT_EQ(airborne, 0);  // the probe reaches down the curb
+    city.driver->move = Engine::Vec3(1, 0, 0);
+    city.world->RunSeconds(3.0f, Frame);
+    EXPECT_GT(city.Position().x, 10.0f);
+    EXPECT_NEAR(city.Position().y, sidewalkY, 0.02f);  // back up on the sidewalk
+    EXPECT_TRUE(city.control->Grounded());
+}
+
 }  // namespace
