@@ -7,11 +7,13 @@
 #include "game/core/AttackZone.h"
 #include "game/core/ConfigContainer.h"
 #include "game/core/DeathBloodManager.h"
+#include "game/core/EasyButton.h"
 #include "game/core/EnergyBar.h"
 #include "game/core/EnergyScript.h"
 #include "game/core/GameConfigAsset.h"
 #include "game/core/Health.h"
 #include "game/core/HealthBar.h"
+#include "game/core/Maquette.h"
 #include "game/core/PlayerEnergyBar.h"
 #include "game/core/PlayerHealthBar.h"
 #include "game/core/TemplatesContainer.h"
@@ -63,6 +65,8 @@ void RegisterCoreGameTypes() {
         .Field("bloodObject", &DeathBloodManager::bloodObject)
         .Method("ResetStates", &DeathBloodManager::ResetStates);
     r.Register<TriggerStaySensor>("TriggerStaySensor").Base<Engine::Behaviour>();
+    r.Register<EasyButton>("EasyButton").Base<Engine::Behaviour>().Field("maxPressedDuration", &EasyButton::maxPressedDuration);
+    r.Register<Maquette>("Maquette").Base<Engine::Behaviour>().Field("replacementTemplate", &Maquette::replacementTemplate);
     r.Register<HealthBar>("HealthBar")
         .Base<Engine::Behaviour>()
         .Field("health", &HealthBar::health)
