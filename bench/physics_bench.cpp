@@ -2,7 +2,8 @@
 // time), raw_us for the same work done straight on Bullet, and ratio = layer / raw.
 //  BM_Step500Bodies: one physics step of 500 dynamic boxes and balls resting on a static city mesh;
 //  BM_Raycasts1000:  1000 first-hit ray casts into that scene (raw: the same Bullet world, plain callback);
-//  BM_Cars50:        one step of 50 four-wheel cars driving on flat ground (raw: btRaycastVehicle).
+//  BM_Cars50:        one step of 50 four-wheel cars cruising in curves on a flat road mesh (raw: btRaycastVehicle
+//                    with the same mass, wheels, suspension travel and drive force).
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -96,6 +97,9 @@ struct BodiesScene {
     std::vector<std::unique_ptr<btCollisionShape>> rawShapes;
     std::vector<std::unique_ptr<btCollisionObject>> rawObjects;
 
+    ~BodiesScene() {
+        for (auto& o : rawObjects) raw.removeCollisionObject(o.get());
+    }
     BodiesScene() {
         Engine::Log::SetEchoToStderr(false);
         Engine::RegisterEngineTypes();
@@ -221,10 +225,12 @@ struct CarsScene {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld raw{&dispatcher, &broadphase, &solver, &config};
-    btBoxShape groundShape{btVector3(500, 0.5f, 500)};
+    btTriangleMesh groundMesh;
+    std::unique_ptr<btBvhTriangleMeshShape> groundShape;
     btBoxShape chassisShape{btVector3(0.9f, 0.3f, 2.1f)};
     btCompoundShape chassisCompound;
-    btCollisionObject groundObj;
+    // The vehicle ray caster only reports rigid bodies, so the road is a static one.
+    btRigidBody groundObj{btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, nullptr)};
     std::vector<std::unique_ptr<btRigidBody>> rawBodies;
     std::unique_ptr<btVehicleRaycaster> raycaster;
     std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
@@ -232,13 +238,19 @@ struct CarsScene {
 
     static Vec3 Spot(int i) { return Vec3(-60.0f + 12.0f * (i % 10), 0.4f, -30.0f + 15.0f * (i / 10)); }
 
+    ~CarsScene() {
+        for (auto& v : vehicles) raw.removeAction(v.get());
+        for (auto& b : rawBodies) raw.removeRigidBody(b.get());
+        raw.removeRigidBody(&groundObj);
+    }
     CarsScene() {
         Engine::Log::SetEchoToStderr(false);
         Engine::RegisterEngineTypes();
         physics = &world.GetOrAddSystem<Engine::PhysicsWorld>();
+        // The road is a triangle mesh on both sides, as city streets are.
         auto* ground = world.CreateObject("Ground");
-        ground->GetTransform().SetPosition(Vec3(0, -0.5f, 0));
-        ground->AddComponent<Engine::BoxCollider>()->SetSize(Vec3(1000, 1, 1000));
+        ground->AddComponent<Engine::MeshCollider>()->SetMesh(
+            {{-500, 0, -500}, {500, 0, -500}, {500, 0, 500}, {-500, 0, 500}}, {0, 2, 1, 0, 3, 2});
         const Vec3 wheelSpots[4] = {{-0.8f, 0.3f, 1.4f}, {0.8f, 0.3f, 1.4f}, {-0.8f, 0.3f, -1.4f}, {0.8f, 0.3f, -1.4f}};
         for (int i = 0; i < Count; ++i) {
             auto* car = world.CreateObjectDeferred("Car" + std::to_string(i), nullptr, true);
@@ -259,9 +271,12 @@ struct CarsScene {
         }
 
         raw.setGravity(btVector3(0, -9.81f, 0));
-        groundObj.setCollisionShape(&groundShape);
-        groundObj.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-        raw.addCollisionObject(&groundObj);
+        groundMesh.addTriangle(btVector3(-500, 0, -500), btVector3(500, 0, 500), btVector3(500, 0, -500));
+        groundMesh.addTriangle(btVector3(-500, 0, -500), btVector3(-500, 0, 500), btVector3(500, 0, 500));
+        groundShape = std::make_unique<btBvhTriangleMeshShape>(&groundMesh, true);
+        groundObj.setCollisionShape(groundShape.get());
+        groundObj.setFriction(0.6f);
+        raw.addRigidBody(&groundObj);
         // The chassis box sits 0.4 m above the centre of mass, as on the engine side.
         chassisCompound.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.4f, 0)), &chassisShape);
         raycaster = std::make_unique<btDefaultVehicleRaycaster>(&raw);
@@ -291,15 +306,17 @@ struct CarsScene {
         for (int i = 0; i < 50; ++i) Step(), RawStep();
     }
     void Step() {
+        // Cruise at about 30 km/h on a curve.
         for (auto& c : cars)
-            if (c) c->Move(0.2f, 0.5f, 0.0f, 0.0f);
+            if (c) c->Move(0.2f, c->CurrentSpeed() < 30.0f ? 0.5f : 0.0f, 0.0f, 0.0f);
         physics->OnFixedStep(world, Dt);
     }
     void RawStep() {
         for (auto& v : vehicles) {
             v->setSteeringValue(0.2f * 25.0f * Engine::Math::Deg2Rad, 0);
             v->setSteeringValue(0.2f * 25.0f * Engine::Math::Deg2Rad, 1);
-            for (int w = 0; w < 4; ++w) v->applyEngineForce(0.5f * 2500.0f / 4.0f / 0.35f, w);
+            float force = v->getCurrentSpeedKmHour() < 30.0f ? 0.5f * 2500.0f / 4.0f / 0.35f : 0.0f;
+            for (int w = 0; w < 4; ++w) v->applyEngineForce(force, w);
         }
         raw.stepSimulation(Dt, 0, Dt);
     }
@@ -323,6 +340,9 @@ void BM_Cars50(benchmark::State& state) {
     float speed = 0;
     for (auto& c : scene.cars) speed += c ? c->CurrentSpeed() : 0.0f;
     state.counters["mean_kmh"] = benchmark::Counter(speed / CarsScene::Count);
+    float rawSpeed = 0;
+    for (auto& v : scene.vehicles) rawSpeed += std::fabs(v->getCurrentSpeedKmHour());
+    state.counters["raw_mean_kmh"] = benchmark::Counter(rawSpeed / CarsScene::Count);
 }
 BENCHMARK(BM_Cars50)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
