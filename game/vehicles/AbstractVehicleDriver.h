@@ -2,6 +2,7 @@
 // What a character carries to get into, drive and leave one kind of vehicle.
 // This is the minimal version that the character's wiring asks about; the full version comes with the vehicles.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/vehicles/VehicleComponents.h"
 
@@ -16,6 +17,14 @@ public:
 
     virtual bool SittingInVehicle() const { return running && vehicleComponents; }
     VehicleComponents* Vehicle() const { return vehicleComponents.Get(); }
+
+    // Fires just before the driver starts.
+    Engine::Event<> BeforeRun;
+    // Tries to take the vehicle whose door handle the character touches (the target handle when
+    // useTargetTrigger); `running` tells afterwards whether it worked.
+    virtual void Run(bool /*onlyThrowOutDriver*/, bool /*useTargetTrigger*/, bool /*isPassenger*/) {}
+    // Leaves the vehicle.
+    virtual void Stop() { running = false; }
 };
 
 }  // namespace App::Vehicles

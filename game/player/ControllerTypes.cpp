@@ -1,0 +1,79 @@
+#include "game/player/ControllerTypes.h"
+
+#include "engine/camera/OrbitCamera.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/data/Fields.h"
+#include "engine/ui/Slider.h"
+#include "game/ai/NavmeshWalker.h"
+#include "game/gui/CameraAnchor.h"
+#include "game/gui/RigInputSource.h"
+#include "game/levels/SceneLoadManager.h"
+#include "game/player/ClimbController.h"
+#include "game/player/FightController.h"
+#include "game/player/FlyController.h"
+#include "game/player/PlayerNavigator.h"
+#include "game/player/RopeController.h"
+#include "game/player/VehicleHandleSensor.h"
+#include "game/player/VehicleSensor.h"
+#include "game/vehicles/BicycleDriver.h"
+#include "game/vehicles/BikeDriver.h"
+#include "game/vehicles/CarDriver.h"
+#include "game/vehicles/GyroboardDriver.h"
+#include "game/vehicles/HelicopterDriver.h"
+#include "game/vehicles/VehicleComponents.h"
+#include "game/weapons/GrenadeThrowController.h"
+#include "game/weapons/ShotController.h"
+#include "game/weapons/WeaponInventory.h"
+
+namespace App::Player {
+
+void RegisterControllerTypes() {
+    auto& r = Engine::TypeRegistry::Instance();
+    r.Register<PlayerNavigator>("PlayerNavigator").Base<Engine::Behaviour>();
+    r.Register<VehicleHandleSensor>("VehicleHandleSensor").Base<Engine::Behaviour>();
+    r.Register<VehicleSensor>("VehicleSensor").Base<Engine::Behaviour>();
+    r.Register<FightController>("FightController").Base<Engine::Behaviour>();
+    r.Register<ClimbController>("ClimbController").Base<Engine::Behaviour>();
+    r.Register<FlyController>("FlyController").Base<Engine::Behaviour>();
+    r.Register<AI::NavmeshWalker>("NavmeshWalker").Base<Engine::Behaviour>();
+    // What the controller requires of the character before those features register their own data.
+    r.Register<RopeController>("RopeController").Base<Engine::Behaviour>();
+    r.Register<Weapons::ShotController>("ShotController").Base<Engine::Behaviour>();
+    r.Register<Weapons::GrenadeThrowController>("GrenadeThrowController").Base<Engine::Behaviour>();
+    r.Register<Weapons::WeaponInventory>("WeaponInventory").Base<Engine::Behaviour>();
+    r.Register<Vehicles::BikeDriver>("BikeDriver").Base<Engine::Behaviour>();
+    r.Register<Vehicles::CarDriver>("CarDriver").Base<Engine::Behaviour>();
+    r.Register<Vehicles::BicycleDriver>("BicycleDriver").Base<Engine::Behaviour>();
+    r.Register<Vehicles::GyroboardDriver>("GyroboardDriver").Base<Engine::Behaviour>();
+    r.Register<Vehicles::HelicopterDriver>("HelicopterDriver").Base<Engine::Behaviour>();
+    r.Register<Vehicles::VehicleComponents>("VehicleComponents")
+        .Base<Engine::Behaviour>()
+        .Field("vehicleType", &Vehicles::VehicleComponents::type)
+        .Field("handleTrigger", &Vehicles::VehicleComponents::handleTrigger);
+
+    r.Register<Camera::CameraAnchor>("CameraAnchor")
+        .Base<Engine::Behaviour>()
+        .Field("target", &Camera::CameraAnchor::target)
+        .Field("offset", &Camera::CameraAnchor::offset);
+    r.Register<Camera::RigInputSource>("RigInputSource")
+        .Base<Engine::Behaviour>()
+        .Field("horizontalAxis", &Camera::RigInputSource::horizontalAxis)
+        .Field("verticalAxis", &Camera::RigInputSource::verticalAxis);
+
+    r.Register<Levels::SceneLoadManager>("SceneLoadManager")
+        .Base<Engine::Behaviour>()
+        .Field("loadingUI", &Levels::SceneLoadManager::loadingUI)
+        .Field("LoadingGO", &Levels::SceneLoadManager::LoadingGO)
+        .Method("LoadMainMenu", &Levels::SceneLoadManager::LoadMainMenu)
+        .MethodFn("LoadGame",
+                  [](Levels::SceneLoadManager& m, const Engine::MethodArg& a) {
+                      if (a.kind == Engine::MethodArg::Kind::Number) m.LoadGame(static_cast<int>(a.number));
+                      else m.LoadGame();
+                  })
+        .MethodFn("PlayLoading", [](Levels::SceneLoadManager& m, const Engine::MethodArg& a) {
+            if (a.kind == Engine::MethodArg::Kind::Text) m.PlayLoading(a.text);
+            else m.PlayLoading(static_cast<int>(a.number));
+        });
+}
+
+}  // namespace App::Player
