@@ -52,7 +52,10 @@ void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const {
 void WheelCollider::Probe(PhysicsWorld& physics) {
     wasGrounded = grounded;
     const Transform& t = GetTransform();
-    Vec3 up = t.Up();
+    Quat rot = t.Rotation();
+    Vec3 up = rot * Math::Up;
+    probeUp = up;
+    probeForward = rot * Math::Forward;
     Vec3 mount = t.TransformPoint(center);
     Rigidbody* body = ownerBody.Get();
     int layer = body ? body->GetGameObject().Layer() : GetGameObject().Layer();
@@ -81,15 +84,14 @@ void WheelCollider::ApplyForces(PhysicsWorld& physics, float dt) {
         return;
     }
     btRigidBody& bt = *body->bt;
-    const Transform& t = GetTransform();
-    Vec3 up = t.Up();
+    const Vec3 up = probeUp;
     Vec3 n = ground.normal;
     float compressionSpeed = wasGrounded ? (compression - lastCompression) / dt : 0.0f;
     lastCompression = compression;
     float load = std::max(0.0f, spring * compression + damper * compressionSpeed);
 
-    Vec3 fwd = Math::ProjectOnPlane(Math::AngleAxis(steerAngle, up) * t.Forward(), n);
-    if (glm::dot(fwd, fwd) < 1e-8f) fwd = t.Forward();
+    Vec3 fwd = Math::ProjectOnPlane(Math::AngleAxis(steerAngle, up) * probeForward, n);
+    if (glm::dot(fwd, fwd) < 1e-8f) fwd = probeForward;
     fwd = glm::normalize(fwd);
     Vec3 side = glm::normalize(glm::cross(n, fwd));
 

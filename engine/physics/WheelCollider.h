@@ -77,6 +77,8 @@ private:
     bool grounded = false;
     bool wasGrounded = false;
     RaycastHit ground;
+    Vec3 probeUp{0, 1, 0};
+    Vec3 probeForward{0, 0, 1};
     WheelHit hitInfo;
     float compression = 0.0f;
     float lastCompression = 0.0f;
