@@ -16,7 +16,11 @@ float Canvas::ScaleFor(int width, int height, float density) const {
         const float lh = std::log2(static_cast<float>(height) / referenceResolution.y);
         return s * std::exp2(lw + (lh - lw) * m);
     }
-    if (referenceDpi > 0.0f && density > 0.0f) return s * density / referenceDpi;
+    if (referenceDpi > 0.0f && density > 0.0f) {
+        // Some callers give the density as a factor of 160 dpi rather than in dpi; no screen has under 20 dpi.
+        const float dpi = density < 20.0f ? density * 160.0f : density;
+        return s * dpi / referenceDpi;
+    }
     return s;
 }
 

@@ -61,6 +61,9 @@ TEST(WidgetLayout, ChildrenAreLaidOutInTheirParentAndDensityScales) {
     const UiNode* corner = NodeNamed(nodes, "Corner");
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(corner->rect, (UiRect{{180, 180}, {200, 200}}));
+    // The same density given as a factor of 160 dpi.
+    s.input().SetScreen(800, 600, 2.0f);
+    EXPECT_EQ(NodeNamed(s.ui().Layout(*s.world), "Corner")->rect, (UiRect{{180, 180}, {200, 200}}));
 }
 
 TEST(WidgetLayout, HitTestFindsTheTopmostWidgetThatTakesThePointer) {
