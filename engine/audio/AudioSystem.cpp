@@ -70,7 +70,16 @@ void AudioSystem::Track(AudioSource& source) {
 
 void AudioSystem::OnLateFrame(World& world) {
     const float dt = world.GetTime().UnscaledDeltaTime();
-    if (auto* listener = world.FindObjectOfType<AudioListener>()) {
+    // The scene-wide search is costly with many objects: keep the listener found, and when there is none look
+    // again only every half second of frames.
+    AudioListener* listener = cachedListener.Get();
+    if (listener && !listener->IsActiveAndEnabled()) listener = nullptr;
+    if (!listener && world.GetTime().FrameCount() >= nextListenerSearch) {
+        listener = world.FindObjectOfType<AudioListener>();
+        cachedListener.Reset(listener);
+        nextListenerSearch = world.GetTime().FrameCount() + 30;
+    }
+    if (listener) {
         Transform& t = listener->GetTransform();
         backend->SetListener(t.Position(), t.Forward(), t.Up());
     }
@@ -82,6 +91,9 @@ void AudioSystem::OnLateFrame(World& world) {
     backend->Collect();
 }
 
-void AudioSystem::OnSceneUnloading(World& world) {}
+void AudioSystem::OnSceneUnloading(World& world) {
+    cachedListener.Reset();
+    nextListenerSearch = 0;
+}
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioBackend.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 
@@ -51,6 +52,8 @@ private:
     float masterVolume = 1.0f;
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
     std::vector<Ref<AudioSource>> sources;
+    Ref<AudioListener> cachedListener;
+    int nextListenerSearch = 0;
 };
 
 }  // namespace Engine
