@@ -357,10 +357,16 @@ void UiSystem::ProcessInput(World& world) {
         it = ended ? fingers.erase(it) : std::next(it);
     }
 
+    // The mouse: the pointer control, or in a window also the left button itself, so widgets work with
+    // bindings that do not name the control.
     const Vec2 mouse = input.MousePosition();
-    if (input.GetButtonDown(pointerButton)) PointerDown(world, -1, mouse, nodes);
-    else if (input.GetButton(pointerButton)) PointerMove(world, -1, mouse, nodes);
-    if (input.GetButtonUp(pointerButton)) PointerUp(world, -1, mouse, false, nodes);
+    bool held = input.GetButton(pointerButton);
+    if (!headless && SDL_WasInit(SDL_INIT_VIDEO)) held = held || (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    const bool wasHeld = mouseHeld;
+    mouseHeld = held;
+    if (held && !wasHeld) PointerDown(world, -1, mouse, nodes);
+    else if (held) PointerMove(world, -1, mouse, nodes);
+    else if (wasHeld) PointerUp(world, -1, mouse, false, nodes);
 }
 
 void UiSystem::OnLateFrame(World& world) {
@@ -369,6 +375,7 @@ void UiSystem::OnLateFrame(World& world) {
     if (!writtenButtons.empty() || !writtenAxes.empty()) WriteControls(world.Slot<Input>(), {}, {});
     fingers.clear();
     pointers.clear();
+    mouseHeld = false;
 }
 
 void UiSystem::OnSceneUnloading(World& world) {

@@ -3,7 +3,8 @@
 // touch-control input, and draws the widgets with Dear ImGui after the 3D pass (window mode only).
 //
 // Input handling runs once per frame, early (see Canvas). Touches go first to the on-screen touch controls;
-// the rest, and the mouse (held while the control named by PointerButton() is held), become pointer events on
+// the rest, and the mouse (held while the control named by PointerButton() is held, or in a window while its left
+// button is down), become pointer events on
 // the topmost widget under them. Touch controls write their buttons and axes into Input with this system's source
 // id; like every source, what they write reads from the next frame on.
 #include <map>
@@ -96,6 +97,7 @@ private:
     int sourceId = -1;
     bool headless = true;
     int processedFrame = -1;
+    bool mouseHeld = false;
     Ref<GameObject> clicked;
     std::map<int, Pointer> pointers;
     std::map<int, Finger> fingers;
