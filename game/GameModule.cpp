@@ -2,6 +2,7 @@
 
 #include "game/core/CoreTypes.h"
 #include "game/player/ControllerTypes.h"
+#include "game/player/ModesTypes.h"
 #include "game/player/PlayerTypes.h"
 
 namespace App {
@@ -9,5 +10,6 @@ void RegisterGameTypes() {
     RegisterCoreGameTypes();
     Player::RegisterPlayerTypes();
     Player::RegisterControllerTypes();
+    Player::RegisterModesTypes();
 }
 }  // namespace App

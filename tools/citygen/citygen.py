@@ -71,6 +71,25 @@ def point(name, tag, pos, yaw=0.0):
     return o
 
 
+def game_services():
+    """The save tree and the game configuration, which the player's armour and the shops read on creation."""
+    return {"name": "Game Services", "components": [{"type": "ConfigContainer"}, {"type": "SaveEntities"}]}
+
+
+def hud():
+    """The player's health and energy bars in the top left corner, and the tester's damage and revive keys."""
+    def bar(name, y, fill, component):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+             "anchoredPosition": [24, y], "sizeDelta": [260, 18]},
+            {"type": "Slider", "interactable": False, "fillColor": fill, "backgroundColor": [0.1, 0.1, 0.1, 0.7]},
+            {"type": component}]}
+    return {"name": "HUD", "tag": "gui", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
+                                                        {"type": "PlayerDamageDebugKey"}],
+            "children": [bar("Health Bar", -24, [0.85, 0.15, 0.15, 1.0], "PlayerHealthBar"),
+                         bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar")]}
+
+
 def generate(seed, blocks, block_size, road_width, sidewalk_width):
     rnd = random.Random(seed)
     pitch = block_size + road_width
@@ -82,6 +101,8 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
                     "components": [{"type": "Light", "intensity": 1.0}]})
     objects.append({"name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8],
                     "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 600}]})
+    objects.append(game_services())
+    objects.append(hud())
 
     city = {"name": "City", "children": []}
     streets = {"name": "Streets", "children": []}
