@@ -12,14 +12,17 @@ namespace Engine {
 
 void RegisterAnimationTypes() {
     auto& r = TypeRegistry::Instance();
+    // Rig, animator and ragdoll wake before the game's components, which look them up on creation.
     r.Register<Animator>("Animator")
         .Base<Behaviour>()
+        .Order(-900)
         .Field("controller", &Animator::controller)
         .Field("applyRootMotion", &Animator::applyRootMotion)
         .Field("speed", &Animator::speed);
-    r.Register<HumanoidRig>("HumanoidRig").Base<Behaviour>().Field("height", &HumanoidRig::height);
+    r.Register<HumanoidRig>("HumanoidRig").Base<Behaviour>().Order(-1000).Field("height", &HumanoidRig::height);
     r.Register<Ragdoll>("Ragdoll")
         .Base<Behaviour>()
+        .Order(-800)
         .Field("totalMass", &Ragdoll::totalMass)
         .Field("blendBackTime", &Ragdoll::blendBackTime);
 }

@@ -43,10 +43,10 @@ std::string Text(const json& obj, const char* key, const std::string& fallback, 
     if (!v->is_string()) Fail(std::string("'") + key + "' must be a string");
     return v->get<std::string>();
 }
+const json kNoEntries = json::array();
 const json& Array(const json& obj, const char* key) {
-    static const json empty = json::array();  // immutable
     const json* v = Member(obj, key);
-    if (!v) return empty;
+    if (!v) return kNoEntries;
     if (!v->is_array()) Fail(std::string("'") + key + "' must be a list");
     return *v;
 }

@@ -49,7 +49,7 @@ constexpr LimbSpec kLimbs[Ragdoll::LimbCount] = {
 Ragdoll::Ragdoll() = default;
 Ragdoll::~Ragdoll() = default;
 
-void Ragdoll::Start() { Build(); }
+void Ragdoll::Awake() { Build(); }
 
 void Ragdoll::Build() {
     if (built) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The physical body of a humanoid rig: eleven limbs (hips, torso, head, upper and lower arms and legs), each a
 // bone object tagged "RagdollPart" on the "Ragdoll" layer with a capsule collider and a rigid body, joined to
-// its parent limb by a Bullet cone-twist joint (RagdollJointSet). Built at Start on the HumanoidRig's bones; a bone that
+// its parent limb by a Bullet cone-twist joint (RagdollJointSet). Built on creation (early, so that other
+// components of the character find the limbs in their own creation) on the HumanoidRig's bones; a bone that
 // already has a collider and a body keeps them (designer rigs). The capsules leave a gap at every joint, so the
 // limbs of one body need no collision filtering.
 //
@@ -47,11 +48,11 @@ public:
     // Called by the ragdoll system before every physics step: puts the joints in place once the bodies are.
     void EnsureJoints();
 
-    void Start() override;
     void LateUpdate() override;
     void OnDisable() override;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -28,6 +28,7 @@ protected:
         hero = world->Find("Hero");
         ragdoll = hero->GetComponent<Ragdoll>();
         anim = hero->GetComponent<Animator>();
+        partsOnCreation = world->FindGameObjectsWithTag("RagdollPart").size();
         world->Frame(Dt);
     }
     Transform& Hips() { return *anim->GetBoneTransform(HumanBodyBones::Hips); }
@@ -35,11 +36,13 @@ protected:
     GameObject* hero = nullptr;
     Ragdoll* ragdoll = nullptr;
     Animator* anim = nullptr;
+    size_t partsOnCreation = 0;
 };
 
 TEST_F(RagdollLoop, LimbsAreTaggedPartsThatFollowTheAnimationWhileKinematic) {
     auto parts = world->FindGameObjectsWithTag("RagdollPart");
     EXPECT_EQ(parts.size(), static_cast<size_t>(Ragdoll::LimbCount));
+    EXPECT_EQ(partsOnCreation, parts.size());  // there for the character's other components to collect
     for (int i = 0; i < Ragdoll::LimbCount; ++i) {
         Rigidbody* body = ragdoll->LimbBody(i);
         ASSERT_NE(body, nullptr);
