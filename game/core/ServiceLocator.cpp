@@ -15,13 +15,17 @@ ServiceLocator::State* ServiceLocator::CurrentState() {
     return &world->Slot<State>();
 }
 
-bool ServiceLocator::Stale(const State& state) {
+bool ServiceLocator::Stale(const State& state, const Engine::World& world) {
     const Engine::GameObject* sentinel = state.sentinel.Get();
-    return !sentinel || sentinel->IsDestroying();
+    return !sentinel || sentinel->IsDestroying() || state.sceneName != world.SceneName() ||
+           state.sceneBuildIndex != world.SceneBuildIndex();
 }
 
 void ServiceLocator::Init(Engine::World& world, State& state) {
+    if (Engine::GameObject* old = state.sentinel.Get(); old && !old->IsDestroying()) world.Destroy(old);
     state.sentinel.Reset(world.CreateObject("ServiceLocatorHelper"));
+    state.sceneName = world.SceneName();
+    state.sceneBuildIndex = world.SceneBuildIndex();
     state.services.clear();
     Engine::GameObject* player = GetTaggedObject(Tags::Player, false);
     state.playerModel = std::make_shared<Player::PlayerModel>(player, true);
@@ -31,7 +35,7 @@ Engine::Component* ServiceLocator::Get(std::type_index type, const Finder& find,
     State* state = CurrentState();
     if (!state) return nullptr;
     Engine::World& world = *Engine::World::Current();
-    if (Stale(*state)) Init(world, *state);
+    if (Stale(*state, world)) Init(world, *state);
     auto it = state->services.find(type);
     if (it == state->services.end())
         it = state->services.emplace(type, Engine::Ref<Engine::Component>(find(world))).first;
@@ -67,7 +71,7 @@ std::vector<Engine::GameObject*> ServiceLocator::GetTaggedObjects(const std::str
 std::shared_ptr<Player::PlayerModel> ServiceLocator::GetPlayerModel() {
     State* state = CurrentState();
     if (!state) return nullptr;
-    if (Stale(*state)) Init(*Engine::World::Current(), *state);
+    if (Stale(*state, *Engine::World::Current())) Init(*Engine::World::Current(), *state);
     return state->playerModel;
 }
 

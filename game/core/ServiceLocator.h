@@ -50,9 +50,13 @@ private:
         // An entry with an empty reference is a cached miss.
         std::map<std::type_index, Engine::Ref<Engine::Component>> services;
         std::shared_ptr<Player::PlayerModel> playerModel;
+        // The scene the registry was built in: a lookup made while a scene is being unloaded would otherwise
+        // leave a sentinel that outlives it.
+        std::string sceneName;
+        int sceneBuildIndex = -1;
     };
     static State* CurrentState();
-    static bool Stale(const State& state);
+    static bool Stale(const State& state, const Engine::World& world);
     static void Init(Engine::World& world, State& state);
 };
 

@@ -75,6 +75,28 @@ TEST_F(ServiceLocatorTest, ASceneChangeBuildsANewRegistryAndRootPlayerModel) {
     EXPECT_NE(world->Find("ServiceLocatorHelper"), nullptr);
 }
 
+// Asks for a service while its scene is being torn down.
+class LateAsker : public Engine::Behaviour {
+public:
+    void OnDestroy() override { ServiceLocator::Get<ConfigContainer>(false); }
+};
+
+TEST_F(ServiceLocatorTest, ALookupDuringTheUnloadDoesNotLeakTheOldRegistryIntoTheNextScene) {
+    world->SetSceneName("Menu", 1);
+    auto* oldConfig = Make("Config")->AddComponent<ConfigContainer>();
+    ASSERT_EQ(ServiceLocator::Get<ConfigContainer>(), oldConfig);
+    Make("Asker")->AddComponent<LateAsker>();
+
+    world->UnloadSceneObjects();
+    world->SetSceneName("SmallCity (Simple)", 2);
+    auto* newConfig = Make("Config")->AddComponent<ConfigContainer>();
+    EXPECT_EQ(ServiceLocator::Get<ConfigContainer>(), newConfig);
+    world->RunFrames(1, 0.02f);
+    int sentinels = 0;
+    for (GameObject* root : world->Roots()) sentinels += root->Name() == "ServiceLocatorHelper";
+    EXPECT_EQ(sentinels, 1);
+}
+
 TEST_F(ServiceLocatorTest, ANewWorldStartsWithItsOwnRegistry) {
     auto* config = Make("Config")->AddComponent<ConfigContainer>();
     ASSERT_EQ(ServiceLocator::Get<ConfigContainer>(), config);
