@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
                 pads->HandleEvent(e);
             });
             if (window.QuitRequested()) break;
-            input.SetScreen(window.Width(), window.Height(), window.Density());
+            // The window reports density as a factor of 160 dpi; the input layer keeps dots per inch.
+            input.SetScreen(window.Width(), window.Height(), window.Density() * 160.0f);
             // A game that lost focus stands still (audio and timers included) until it gets it back.
             if (window.ShouldPause() && fixedDt <= 0) {
                 SDL_Delay(50);
