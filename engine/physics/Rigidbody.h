@@ -84,6 +84,9 @@ public:
     // Solid colliders currently making up the body.
     std::vector<Collider*> AttachedColliders() const;
     bool IsInSimulation() const { return bt != nullptr; }
+    // For engine modules that attach Bullet constraints (joints): the body while it is in the simulation, else
+    // nullptr. Its frame sits at the centre of mass. It is recreated when the body is disabled and enabled again.
+    btRigidBody* BulletBody() const { return bt.get(); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -227,3 +227,24 @@ TEST(PhysicsBodies, BadDataIsLoggedAndIgnored) {
     EXPECT_EQ(log.CountContaining("mass must be above 0"), 1);
     w->RunFrames(3, 0.02f);
 }
+
+TEST(PhysicsBodies, SwitchingKinematicHoldsAndReleasesTheBody) {
+    auto w = MakeWorld();
+    TestSupport::BuildScene(*w, std::string(R"({"objects": [)") + Ground + R"(,
+        {"name": "Limb", "position": [0, 5, 0], "components": [
+            {"type": "Rigidbody", "isKinematic": true}, {"type": "CapsuleCollider", "radius": 0.2, "height": 1}]}]})");
+    Rigidbody* limb = Body(*w, "Limb");
+    w->RunFrames(20, 0.02f);
+    EXPECT_FLOAT_EQ(limb->Position().y, 5.0f);  // kinematic: gravity does nothing
+    limb->SetKinematic(false);
+    limb->AddForce(Vec3(0, 0, 2), ForceMode::VelocityChange);
+    w->RunFrames(20, 0.02f);
+    EXPECT_LT(limb->Position().y, 4.4f);  // 0.4 s of free fall: 0.78 m
+    EXPECT_GT(limb->Position().z, 0.5f);
+    limb->SetKinematic(true);
+    Vec3 held = limb->Position();
+    w->RunFrames(20, 0.02f);
+    EXPECT_EQ(limb->Position(), held);
+    EXPECT_EQ(limb->Velocity(), Vec3(0.0f));
+    ASSERT_NE(limb->BulletBody(), nullptr);
+}
