@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
 #include "game/gui/PlayerDamageDebugKey.h"
+#include "game/player/CharacterModesHandler.h"
 #include "game/player/RagdollHelper.h"
 #include "game/player/RagdollInteractor.h"
 
@@ -10,6 +11,9 @@ namespace App::Player {
 
 void RegisterModesTypes() {
     auto& r = Engine::TypeRegistry::Instance();
+    r.Register<CharacterModesHandler>("CharacterModesHandler")
+        .Base<Engine::Behaviour>()
+        .Method("TryStopAll", &CharacterModesHandler::TryStopAll);
     r.Register<RagdollHelper>("RagdollHelper")
         .Base<Engine::Behaviour>()
         .Field("ragdollToMecanimBlendTime", &RagdollHelper::ragdollToMecanimBlendTime)
