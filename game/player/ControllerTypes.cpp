@@ -6,12 +6,17 @@
 #include "engine/ui/Slider.h"
 #include "game/ai/NavmeshWalker.h"
 #include "game/gui/CameraAnchor.h"
+#include "game/gui/CameraManager.h"
+#include "game/gui/RigCamera.h"
 #include "game/gui/RigInputSource.h"
 #include "game/levels/SceneLoadManager.h"
 #include "game/player/ClimbController.h"
 #include "game/player/FightController.h"
 #include "game/player/FlyController.h"
+#include "game/player/PlayerControlDeactivator.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerNavigator.h"
+#include "game/player/PlayerReport.h"
 #include "game/player/RopeController.h"
 #include "game/player/VehicleHandleSensor.h"
 #include "game/player/VehicleSensor.h"
@@ -29,9 +34,15 @@ namespace App::Player {
 
 void RegisterControllerTypes() {
     auto& r = Engine::TypeRegistry::Instance();
+    r.Register<PlayerController>("PlayerController")
+        .Base<Engine::Behaviour>()
+        .Field("kickEnabled", &PlayerController::kickEnabled)
+        .Field("controlled", &PlayerController::controlled);
     r.Register<PlayerNavigator>("PlayerNavigator").Base<Engine::Behaviour>();
     r.Register<VehicleHandleSensor>("VehicleHandleSensor").Base<Engine::Behaviour>();
     r.Register<VehicleSensor>("VehicleSensor").Base<Engine::Behaviour>();
+    r.Register<Util::PlayerControlDeactivator>("PlayerControlDeactivator").Base<Engine::Behaviour>();
+    r.Register<PlayerReport>("PlayerReport").Base<Engine::Behaviour>();
     r.Register<FightController>("FightController").Base<Engine::Behaviour>();
     r.Register<ClimbController>("ClimbController").Base<Engine::Behaviour>();
     r.Register<FlyController>("FlyController").Base<Engine::Behaviour>();
@@ -59,6 +70,15 @@ void RegisterControllerTypes() {
         .Base<Engine::Behaviour>()
         .Field("horizontalAxis", &Camera::RigInputSource::horizontalAxis)
         .Field("verticalAxis", &Camera::RigInputSource::verticalAxis);
+    // After the player has moved in the frame, before the rig places the camera late in it.
+    r.Register<Camera::RigCamera>("RigCamera")
+        .Base<Engine::Behaviour>()
+        .Order(100)
+        .Field("cameraController", &Camera::RigCamera::cameraController);
+    r.Register<Camera::CameraManager>("CameraManager")
+        .Base<Engine::Behaviour>()
+        .Method("SetPlayerCamera", &Camera::CameraManager::SetPlayerCamera)
+        .Method("SetMenuCamera", &Camera::CameraManager::SetMenuCamera);
 
     r.Register<Levels::SceneLoadManager>("SceneLoadManager")
         .Base<Engine::Behaviour>()

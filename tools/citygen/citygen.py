@@ -71,6 +71,21 @@ def point(name, tag, pos, yaw=0.0):
     return o
 
 
+def camera_rig():
+    """The main camera with its camera behaviours, and the orbit rig that the on-foot camera drives. The view turns
+    with the pointer axes (the right stick of a gamepad feeds them too)."""
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8], "rotation": [15, 0, 0],
+              "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 600},
+                             {"type": "CameraManager"},
+                             {"type": "RigInputSource", "horizontalAxis": "Mouse X", "verticalAxis": "Mouse Y"},
+                             {"type": "RigCamera", "cameraController": "/Camera Rig"}]}
+    rig = {"name": "Camera Rig", "position": [0, 4, -8],
+           "components": [{"type": "OrbitCamera", "enabled": False, "camera": "/Main Camera",
+                           "input": "/Main Camera", "distance": 4.5, "yawSpeed": 900, "pitchSpeed": 600,
+                           "collisionMask": (1 << LAYER_CLIMBABLE) | (1 << LAYER_GROUND)}]}
+    return [camera, rig]
+
+
 def game_services():
     """The save tree and the game configuration, which the player's armour and the shops read on creation."""
     return {"name": "Game Services", "components": [{"type": "ConfigContainer"}, {"type": "SaveEntities"}]}
@@ -99,8 +114,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
 
     objects.append({"name": "Directional Light", "rotation": [50, -30, 0],
                     "components": [{"type": "Light", "intensity": 1.0}]})
-    objects.append({"name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8],
-                    "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 600}]})
+    objects.extend(camera_rig())
     objects.append(game_services())
     objects.append(hud())
 
