@@ -4,6 +4,7 @@
 #include "game/player/ControllerTypes.h"
 #include "game/player/ModesTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/player/PowerTypes.h"
 
 namespace App {
 void RegisterGameTypes() {
@@ -11,5 +12,6 @@ void RegisterGameTypes() {
     Player::RegisterPlayerTypes();
     Player::RegisterControllerTypes();
     Player::RegisterModesTypes();
+    Player::RegisterPowerTypes();
 }
 }  // namespace App

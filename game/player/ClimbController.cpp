@@ -1,1 +1,122 @@
 #include "game/player/ClimbController.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/ComponentLookupExtensions.h"
+#include "game/core/Health.h"
+#include "game/core/Layers.h"
+#include "game/player/CharacterControl.h"
+#include "game/player/PlayerAnimatorHandler.h"
+#include "game/player/RopeController.h"
+
+namespace App::Player {
+
+namespace {
+constexpr float ForcedRunGrace = 0.65f;
+constexpr float HorizontalEpsilon = 1e-5f;
+}  // namespace
+
+void ClimbController::Awake() {
+    animatorHandler.Reset(GetComponentSafe<PlayerAnimatorHandler>(*this));
+    characterControl.Reset(GetComponentSafe<CharacterControl>(*this));
+    _body.Reset(GetComponentSafe<Engine::Rigidbody>(*this));
+    hp.Reset(GetComponentSafe<Health>(*this));
+    ropeController.Reset(GetComponent<RopeController>());
+}
+
+bool ClimbController::Probe(const Engine::Transform* from, Engine::RaycastHit& out) const {
+    auto* physics = GetWorld().GetSystem<Engine::PhysicsWorld>();
+    if (!from || !physics) return false;
+    return physics->Raycast(from->Position(), from->Forward(), out, maxHitDistance, Layers::Mask(Layers::Climbable));
+}
+
+bool ClimbController::HittingWall() {
+    Engine::RaycastHit probe;
+    return Probe(topRayObject.Get(), probe) || Probe(bottomRayObject.Get(), probe);
+}
+
+bool ClimbController::Running() const {
+    const PlayerAnimatorHandler* h = animatorHandler.Get();
+    return h && h->Climb();
+}
+
+void ClimbController::Run() {
+    if (PlayerAnimatorHandler* h = animatorHandler.Get()) h->SetClimb(true);
+    if (Engine::Rigidbody* body = _body.Get()) {
+        body->SetUseGravity(false);
+        body->SetVelocity(Engine::Vec3(0.0f));
+    }
+}
+
+void ClimbController::RunForced(const Engine::RaycastHit& wallHit) {
+    hit = wallHit;
+    hitCleared = false;
+    forcedRunTimer.Run(ForcedRunGrace);
+    Run();
+}
+
+void ClimbController::Stop() {
+    if (!Running()) return;
+    if (PlayerAnimatorHandler* h = animatorHandler.Get()) {
+        h->SetClimb(false);
+        h->SetClimbMove(false);
+    }
+    if (Engine::Rigidbody* body = _body.Get()) body->SetUseGravity(true);
+    hitCleared = true;
+    forcedRunTimer.Stop();
+}
+
+void ClimbController::Control(float verticalAxis) {
+    if (notClimb) {
+        Stop();
+        return;
+    }
+    if (!Running()) return;
+    Engine::RaycastHit top;
+    const bool topHits = Probe(topRayObject.Get(), top);
+    if (hitCleared && topHits) {
+        hit = top;
+        hitCleared = false;
+    }
+    PlayerAnimatorHandler* h = animatorHandler.Get();
+    const bool inGrace = forcedRunTimer.InProgress();
+    const bool onWallAnimation = h && h->ClimbMachine().RunningNowOrNext();
+    if (!onWallAnimation && !inGrace) return;
+    if (h) h->SetClimbMove(std::fabs(verticalAxis) > 0.1f);
+
+    const RopeController* rope = ropeController.Get();
+    Engine::Vec3 facing(-hit.normal.x, 0.0f, -hit.normal.z);
+    if (!(rope && rope->FixingRotation) && Engine::Math::Magnitude(facing) > HorizontalEpsilon) {
+        facing = Engine::Math::Normalized(facing);
+        GetTransform().SetRotation(Engine::Math::LookRotation(facing));
+        if (Engine::Rigidbody* body = _body.Get()) {
+            body->SetRotation(GetTransform().Rotation());
+            const Engine::Vec3 v = body->Velocity();
+            body->SetVelocity(Engine::Vec3(v.x, moveSpeed * verticalAxis, v.z));
+            body->AddForce(facing * forwardForce);
+        }
+    }
+    if (!inGrace && !topHits) {
+        Engine::RaycastHit bottom;
+        if (!Probe(bottomRayObject.Get(), bottom)) Stop();
+    }
+}
+
+void ClimbController::OnTriggerEnter(Engine::Collider& other) {
+    if (other.GetGameObject().CompareTag(NotClimbTag)) notClimb = true;
+}
+
+void ClimbController::OnTriggerStay(Engine::Collider& other) {
+    if (other.GetGameObject().CompareTag(NotClimbTag)) notClimb = true;
+}
+
+void ClimbController::OnTriggerExit(Engine::Collider& other) {
+    if (other.GetGameObject().CompareTag(NotClimbTag)) notClimb = false;
+}
+
+}  // namespace App::Player

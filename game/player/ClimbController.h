@@ -1,24 +1,66 @@
 #pragma once
-// Wall climbing of a character.
-// This is the minimal version the player controller drives; the climbing itself comes with its own feature.
+// Wall climbing: against a wall on the climbable layer the body faces the wall, is pressed into it with gravity
+// off, and the vertical stick moves it up or down. The climb ends when neither wall probe finds the wall any
+// more, inside a volume tagged "notClimb", or when the player controller ends it (jump, stick back on the ground).
 #include "engine/core/Component.h"
-#include "game/player/ICharacterModule.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "game/core/DurationTimer.h"
+#include "game/player/ICharacterModule.h"
+
+namespace Engine {
+class Rigidbody;
+}
+namespace App {
+class Health;
+}
 
 namespace App::Player {
 
+class CharacterControl;
+class PlayerAnimatorHandler;
+class RopeController;
+
 class ClimbController : public Engine::Behaviour, public ICharacterModule {
 public:
-    bool running = false;
+    static constexpr const char* NotClimbTag = "notClimb";
 
-    // A climbable wall is right in front of the character.
-    virtual bool HittingWall() { return false; }
-    void Run() override { running = true; }
+    float moveSpeed = 1.0f;
+    float maxHitDistance = 0.3f;
+    float forwardForce = 1000.0f;
+    Engine::Ref<Engine::Transform> topRayObject;
+    Engine::Ref<Engine::Transform> bottomRayObject;
+
+    bool HittingWall();
+    void Run() override;
     // Starts climbing at a wall point found elsewhere (the rope's hit).
-    virtual void RunForced(const Engine::RaycastHit& /*hit*/) { running = true; }
-    bool Running() const override { return running; }
-    void Stop() override { running = false; }
-    virtual void Control(float /*verticalAxis*/) {}
+    void RunForced(const Engine::RaycastHit& wallHit);
+    bool Running() const override;
+    void Stop() override;
+    void Control(float verticalAxis);
+
+    bool InNotClimbVolume() const { return notClimb; }
+
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerStay(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+
+protected:
+    void Awake() override;
+
+private:
+    bool Probe(const Engine::Transform* from, Engine::RaycastHit& out) const;
+
+    Engine::Ref<PlayerAnimatorHandler> animatorHandler;
+    Engine::Ref<CharacterControl> characterControl;
+    Engine::Ref<Engine::Rigidbody> _body;
+    Engine::Ref<Health> hp;
+    Engine::Ref<RopeController> ropeController;
+    Engine::RaycastHit hit;
+    bool hitCleared = true;
+    DurationTimer forcedRunTimer{false};
+    bool notClimb = false;
 };
 
 }  // namespace App::Player

@@ -1,1 +1,108 @@
 #include "game/player/FightController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/core/AttackZone.h"
+#include "game/core/ComponentLookupExtensions.h"
+#include "game/core/DamageTypes.h"
+#include "game/core/Health.h"
+#include "game/player/PlayerAnimatorHandler.h"
+#include "game/player/RagdollHelper.h"
+#include "game/weapons/ShotController.h"
+
+namespace App::Player {
+
+namespace {
+// What breakable street items, wrecks and vehicles take from a kick.
+constexpr float KickPush = 10000.0f;
+constexpr float KickKnockDown = 100.0f;
+}  // namespace
+
+void FightController::Awake() {
+    animatorHandler.Reset(GetComponentSafe<PlayerAnimatorHandler>(*this));
+    shotController.Reset(GetComponent<Weapons::ShotController>());
+    attackZone.Reset(GetComponentInChildrenSafe<AttackZone>(*this));
+    if (AttackZone* zone = attackZone.Get()) attackZoneCurrentPos = zone->GetTransform().LocalPosition();
+}
+
+void FightController::Run() {
+    fightTimer.Run(stayFightingDuration);
+    if (PlayerAnimatorHandler* h = animatorHandler.Get()) h->SetFight(true);
+}
+
+bool FightController::Running() const {
+    const PlayerAnimatorHandler* h = animatorHandler.Get();
+    return h && h->Fight();
+}
+
+void FightController::Stop() {
+    if (PlayerAnimatorHandler* h = animatorHandler.Get()) {
+        h->SetFight(false);
+        h->SetPunch(false);
+    }
+    fightTimer.Stop();
+}
+
+void FightController::RefreshStance(bool attackPressed) {
+    PlayerAnimatorHandler* h = animatorHandler.Get();
+    if (attackPressed || (h && h->PunchState().Running())) fightTimer.Run(stayFightingDuration);
+    if (h) h->SetFight(fightTimer.InProgress());
+}
+
+void FightController::Control(bool attackPressed) {
+    PlayerAnimatorHandler* h = animatorHandler.Get();
+    // A stance this controller did not start (the flag set from outside) is not its to end.
+    if (!h || !h->Fight() || !fightTimer.Running()) return;
+    RefreshStance(attackPressed);
+    h->SetPunch(attackPressed && h->Fight());
+    if (fightTimer.Done()) fightTimer.Stop();
+}
+
+void FightController::kick(bool attackPressed) {
+    PlayerAnimatorHandler* h = animatorHandler.Get();
+    if (!h) return;
+    // A held gun kicks without the stance.
+    if (const Weapons::ShotController* shot = shotController.Get(); shot && shot->running) h->SetKick(attackPressed);
+    if (!h->Fight() || !fightTimer.Running()) return;
+    RefreshStance(attackPressed);
+    h->SetKick(attackPressed && h->Fight());
+}
+
+void FightController::PlayHitSound() {
+    Engine::AudioSource* source = zdrojZvuku.Get();
+    if (!source || klipy.empty()) return;
+    const int n = GetWorld().GetRandom().Range(0, static_cast<int>(klipy.size()));
+    source->PlayOneShot(klipy[static_cast<size_t>(n)]);
+}
+
+void FightController::OnPunch() {
+    AttackZone* zone = attackZone.Get();
+    Health* target = zone ? zone->TargetHealth() : nullptr;
+    if (!target) return;
+    PlayHitSound();
+    target->ApplyDamage(punchDamage, DamageTypes::Punch, nullptr);
+}
+
+void FightController::OnKick() {
+    AttackZone* zone = attackZone.Get();
+    if (!zone) return;
+    if (Engine::Transform* at = kickPosition.Get()) zone->GetTransform().SetLocalPosition(at->LocalPosition());
+    zone->GetTransform().SetLocalScale(attackZoneKickScale);
+    PlayHitSound();
+    Health* target = zone->TargetHealth();
+    if (!target) return;
+    Engine::GameObject& go = target->GetGameObject();
+    go.SendMessage("AddForceVehicle", KickPush);
+    if (RagdollHelper* ragdoll = go.GetComponent<RagdollHelper>()) ragdoll->AddForceBodyLife(KickKnockDown);
+    // Riders thrown off two wheels and the vehicles' own share of a kick come with the vehicles.
+    if (Health* still = zone->TargetHealth()) still->ApplyDamage(kickDamage, DamageTypes::Punch, nullptr);
+}
+
+void FightController::OffKick() {
+    AttackZone* zone = attackZone.Get();
+    if (!zone) return;
+    zone->GetTransform().SetLocalPosition(attackZoneCurrentPos);
+    zone->GetTransform().SetLocalScale(attackZoneNormalScale);
+}
+
+}  // namespace App::Player

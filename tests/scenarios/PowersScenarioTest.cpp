@@ -1,0 +1,266 @@
+// The powers in the real city, driven by scripted input at a fixed frame time: punches and kicks on a dummy,
+// flight with its energy gate, climbing a wall, and the rope.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/camera/OrbitCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/data/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedTimeline.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/GameModule.h"
+#include "game/core/EnergyScript.h"
+#include "game/core/Health.h"
+#include "game/player/CharacterControl.h"
+#include "game/player/ClimbController.h"
+#include "game/player/FlyController.h"
+#include "game/player/PlayerAnimatorHandler.h"
+#include "game/player/RopeController.h"
+#include "support/TestWorld.h"
+
+using Engine::Vec3;
+
+namespace {
+
+// Counts the impact events the punch and kick animations send to the character.
+class ImpactEventCounter : public Engine::Behaviour {
+public:
+    int punches = 0;
+    int kicks = 0;
+    void OnPunch() { ++punches; }
+    void OnKick() { ++kicks; }
+};
+
+class PowersCity {
+public:
+    static constexpr float FrameTime = 1.0f / 60.0f;
+
+    PowersCity() {
+        App::RegisterGameTypes();
+        Engine::TypeRegistry::Instance()
+            .Register<ImpactEventCounter>("ImpactEventCounter")
+            .Base<Engine::Behaviour>()
+            .Method("OnPunch", &ImpactEventCounter::OnPunch)
+            .Method("OnKick", &ImpactEventCounter::OnKick);
+        world = TestSupport::MakeWorld();
+        world->MakeCurrent();
+        loaded = world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
+        timeline = std::make_shared<Engine::ScriptedTimeline>();
+        auto& input = world->Slot<Engine::Input>();
+        input.AddSource(timeline);
+        world->SetInputHook([&input](Engine::World& w) { input.Update(w.GetTime().UnscaledTime()); });
+    }
+
+    void Play(const std::string& script) {
+        timeline->LoadString(script, "powers");
+        timeline->SetTimeOrigin(world->GetTime().UnscaledTime());
+    }
+    void Run(float seconds) { world->RunSeconds(seconds, FrameTime); }
+
+    Engine::GameObject* Player() const { return world->FindWithTag("Player"); }
+    template <class T>
+    T* Get() const {
+        Engine::GameObject* p = Player();
+        return p ? p->GetComponent<T>() : nullptr;
+    }
+    Vec3 Position() const { return Player()->GetTransform().Position(); }
+    bool Grounded() const { return Get<App::Player::CharacterControl>()->Grounded(); }
+
+    // Puts the character at `position` facing along yaw, with the camera behind it, and lets it settle.
+    void Place(const Vec3& position, float yaw) {
+        const Engine::Quat facing = Engine::Math::Euler(0.0f, yaw, 0.0f);
+        Player()->GetTransform().SetPosition(position);
+        Player()->GetTransform().SetRotation(facing);
+        if (auto* body = Get<Engine::Rigidbody>()) {
+            body->SetPosition(position);
+            body->SetRotation(facing);
+            body->SetVelocity(Vec3(0.0f));
+        }
+        if (auto* rig = world->FindObjectOfType<Engine::OrbitCamera>()) rig->SetYawPitch(yaw, 10.0f);
+        Run(1.0f);
+    }
+
+    std::unique_ptr<Engine::World> world;
+    std::shared_ptr<Engine::ScriptedTimeline> timeline;
+    bool loaded = false;
+};
+
+struct Dummy {
+    App::Health* health = nullptr;
+    int damages = 0;
+    float lastDamage = 0.0f;
+    int lastType = -1;
+};
+
+// A dummy just in front of the character, within reach of its fists.
+void PlaceDummy(PowersCity& city, Dummy& dummy) {
+    const Vec3 at = city.Position() + city.Player()->GetTransform().Forward() * 0.9f;
+    TestSupport::BuildScene(*city.world, R"({"objects": [{"template": "dummy", "position": [)" +
+                                             std::to_string(at.x) + "," + std::to_string(at.y) + "," +
+                                             std::to_string(at.z) + "]}]}");
+    Engine::GameObject* go = city.world->Find("Dummy");
+    ASSERT_NE(go, nullptr);
+    dummy.health = go->GetComponent<App::Health>();
+    ASSERT_NE(dummy.health, nullptr);
+    dummy.health->OnDamage.Subscribe([&dummy](float amount, int type, Engine::GameObject*) {
+        ++dummy.damages;
+        dummy.lastDamage = amount;
+        dummy.lastType = type;
+    });
+    city.Run(0.2f);
+}
+
+}  // namespace
+
+TEST(PowersScenario, EveryPunchAndKickDamagesTheDummyOncePerImpact) {
+    struct Case {
+        const char* button;
+        float damage;
+    };
+    for (const Case& c : {Case{"AttackButton", 10.0f}, Case{"kick", 100.0f}}) {
+        SCOPED_TRACE(c.button);
+        PowersCity city;
+        ASSERT_TRUE(city.loaded);
+        ASSERT_NE(city.Player(), nullptr);
+        auto* counter = city.Player()->AddComponent<ImpactEventCounter>();
+        city.Run(1.0f);
+        Dummy dummy;
+        PlaceDummy(city, dummy);
+        ASSERT_EQ(dummy.damages, 0);
+        const float before = dummy.health->GetCurrentHealthNumeric();
+        // Held long enough for more than one blow.
+        city.Play(std::string(R"([{"t": 0, "hold": ")") + c.button + R"("}, {"t": 1.6, "release": ")" + c.button +
+                  R"("}])");
+        city.Run(3.0f);
+        const int impacts = std::string(c.button) == "kick" ? counter->kicks : counter->punches;
+        EXPECT_GE(impacts, 1);
+        EXPECT_EQ(dummy.damages, impacts);
+        EXPECT_FLOAT_EQ(dummy.lastDamage, c.damage);
+        EXPECT_EQ(dummy.lastType, 1);  // a blow is of the punch kind
+        EXPECT_NEAR(before - dummy.health->GetCurrentHealthNumeric(), c.damage * static_cast<float>(impacts), 0.01f);
+        // The stance outlives the last blow by two seconds only.
+        city.Run(2.5f);
+        EXPECT_FALSE(city.Get<App::Player::PlayerAnimatorHandler>()->Fight());
+    }
+}
+
+TEST(PowersScenario, TakeOffNeedsThirtyPercentOfTheEnergy) {
+    for (float energy : {0.28f, 0.32f}) {
+        SCOPED_TRACE(energy);
+        PowersCity city;
+        ASSERT_TRUE(city.loaded);
+        city.Run(1.0f);
+        auto* fly = city.Get<App::Player::FlyController>();
+        auto* e = city.Get<App::EnergyScript>();
+        ASSERT_NE(fly, nullptr);
+        ASSERT_NE(e, nullptr);
+        e->ConsumeEnergy(e->GetCurrentEnergyNumeric() - energy * e->maxEnergy);
+        city.Play(R"([{"t": 0, "press": "FlyButton"}])");
+        city.Run(0.1f);
+        EXPECT_EQ(fly->Running(), energy >= 0.3f);
+    }
+}
+
+TEST(PowersScenario, TakesOffFliesAlongTheCameraAndLands) {
+    PowersCity city;
+    ASSERT_TRUE(city.loaded);
+    city.Run(1.0f);
+    ASSERT_TRUE(city.Grounded());
+    auto* fly = city.Get<App::Player::FlyController>();
+    auto* body = city.Get<Engine::Rigidbody>();
+    ASSERT_NE(fly, nullptr);
+    const Vec3 start = city.Position();
+    const float energyBefore = city.Get<App::EnergyScript>()->GetCurrentEnergy();
+
+    city.Play(R"([{"t": 0, "press": "FlyButton"}])");
+    city.Run(0.6f);
+    ASSERT_TRUE(fly->Running());
+    EXPECT_FALSE(body->UseGravity());
+    EXPECT_GT(city.Position().y, start.y + 1.0f);  // the take-off lifts on its own
+
+    city.Play(R"([{"t": 0, "hold": "VerticalJoystick", "value": 1}, {"t": 1, "release": "VerticalJoystick"}])");
+    city.Run(1.0f);
+    EXPECT_TRUE(fly->Running());
+    const Vec3 flown = city.Position() - start;
+    EXPECT_GT(std::sqrt(flown.x * flown.x + flown.z * flown.z), 3.0f);
+    EXPECT_LT(city.Get<App::EnergyScript>()->GetCurrentEnergy(), energyBefore);
+
+    city.Play(R"([{"t": 0, "hold": "FlyDownButton"}])");
+    for (int i = 0; i < 20 && fly->Running(); ++i) city.Run(0.5f);
+    city.Play(R"([{"t": 0, "release": "FlyDownButton"}])");
+    city.Run(0.5f);
+    EXPECT_FALSE(fly->Running());
+    EXPECT_FALSE(city.Get<App::Player::PlayerAnimatorHandler>()->Fly());
+    EXPECT_TRUE(body->UseGravity());
+    EXPECT_TRUE(city.Grounded());
+    EXPECT_LT(city.Position().y, start.y + 0.5f);
+}
+
+TEST(PowersScenario, ClimbsUpAWallAndLeavesItByJumping) {
+    PowersCity city;
+    ASSERT_TRUE(city.loaded);
+    // In front of the east wall of a fourteen-metre building, facing it.
+    city.Place(Vec3(-9.8f, 0.2f, 18.0f), -90.0f);
+    auto* climb = city.Get<App::Player::ClimbController>();
+    auto* body = city.Get<Engine::Rigidbody>();
+    ASSERT_NE(climb, nullptr);
+    const float ground = city.Position().y;
+
+    city.Play(R"([{"t": 0, "hold": "VerticalJoystick", "value": 1}])");
+    city.Run(3.0f);
+    ASSERT_TRUE(climb->Running());
+    EXPECT_FALSE(body->UseGravity());
+    EXPECT_GT(city.Position().y, ground + 1.5f);
+    EXPECT_LT(city.Position().y, ground + 3.5f);
+
+    city.Play(R"([{"t": 0, "release": "VerticalJoystick"}])");
+    city.Run(0.5f);
+    ASSERT_TRUE(climb->Running());
+    const float held = city.Position().y;
+    city.Run(1.0f);
+    EXPECT_NEAR(city.Position().y, held, 0.1f);  // a released stick holds the character on the wall
+
+    city.Play(R"([{"t": 0, "press": "JumpButton"}])");
+    city.Run(0.2f);
+    EXPECT_FALSE(climb->Running());
+    EXPECT_TRUE(body->UseGravity());
+    city.Run(3.0f);
+    EXPECT_TRUE(city.Grounded());
+    EXPECT_LT(city.Position().y, ground + 0.5f);
+}
+
+TEST(PowersScenario, TheRopePullsTheCharacterToTheWallItStrikesAndTheClimbTakesOver) {
+    PowersCity city;
+    ASSERT_TRUE(city.loaded);
+    // Ten metres from the east wall of a fourteen-metre building, facing it.
+    city.Place(Vec3(-1.0f, 0.2f, 18.0f), -90.0f);
+    auto* rope = city.Get<App::Player::RopeController>();
+    auto* climb = city.Get<App::Player::ClimbController>();
+    ASSERT_NE(rope, nullptr);
+    ASSERT_NE(climb, nullptr);
+    // The cross-hair a little above the horizon, on the wall.
+    city.world->FindObjectOfType<Engine::OrbitCamera>()->SetYawPitch(-90.0f, -8.0f);
+    city.Run(0.2f);
+
+    city.Play(R"([{"t": 0, "press": "RopeButton"}])");
+    city.Run(0.05f);
+    ASSERT_TRUE(rope->Running());
+    const Vec3 aim = rope->hit.point;
+    EXPECT_NEAR(aim.x, -11.0f, 0.05f);
+    for (int i = 0; i < 40 && rope->Running(); ++i) city.Run(0.1f);
+    EXPECT_FALSE(rope->Running());
+    Engine::Transform* head = city.Player()->GetTransform().Find("Hips/Spine/Chest/Neck/Head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_LT(Engine::Math::Distance(head->Position(), aim), 1.0f);
+    EXPECT_TRUE(climb->Running());
+    city.Run(1.0f);
+    EXPECT_TRUE(climb->Running());  // held on the wall, not dropped
+    EXPECT_LT(std::fabs(city.Position().x + 11.0f), 1.0f);
+}
