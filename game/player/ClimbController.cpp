@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/ComponentLookupExtensions.h"
@@ -117,6 +118,23 @@ void ClimbController::OnTriggerStay(Engine::Collider& other) {
 
 void ClimbController::OnTriggerExit(Engine::Collider& other) {
     if (other.GetGameObject().CompareTag(NotClimbTag)) notClimb = false;
+}
+
+bool ClimbController::IsNotClimb(const Engine::Collision& collision) {
+    const Engine::Collider* other = collision.collider.Get();
+    return other && other->GetGameObject().CompareTag(NotClimbTag);
+}
+
+void ClimbController::OnCollisionEnter(const Engine::Collision& collision) {
+    if (IsNotClimb(collision)) notClimb = true;
+}
+
+void ClimbController::OnCollisionStay(const Engine::Collision& collision) {
+    if (IsNotClimb(collision)) notClimb = true;
+}
+
+void ClimbController::OnCollisionExit(const Engine::Collision& collision) {
+    if (IsNotClimb(collision)) notClimb = false;
 }
 
 }  // namespace App::Player

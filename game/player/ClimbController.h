@@ -45,12 +45,17 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
+    // Buildings whose own collider is tagged "notClimb" count as such volumes while touched.
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+    void OnCollisionStay(const Engine::Collision& collision) override;
+    void OnCollisionExit(const Engine::Collision& collision) override;
 
 protected:
     void Awake() override;
 
 private:
     bool Probe(const Engine::Transform* from, Engine::RaycastHit& out) const;
+    static bool IsNotClimb(const Engine::Collision& collision);
 
     Engine::Ref<PlayerAnimatorHandler> animatorHandler;
     Engine::Ref<CharacterControl> characterControl;

@@ -264,3 +264,52 @@ TEST(PowersScenario, TheRopePullsTheCharacterToTheWallItStrikesAndTheClimbTakesO
     EXPECT_TRUE(climb->Running());  // held on the wall, not dropped
     EXPECT_LT(std::fabs(city.Position().x + 11.0f), 1.0f);
 }
+
+TEST(PowersScenario, OnlyAClimbableWallWithoutTheNotClimbTagHoldsTheCharacter) {
+    struct Case {
+        const char* wall;
+        Vec3 at;
+        float yaw;
+        bool climbs;
+    };
+    for (const Case& c : {Case{"climbable", Vec3(-9.8f, 0.2f, 18.0f), -90.0f, true},
+                          Case{"tagged notClimb", Vec3(9.2f, 0.2f, 26.0f), 90.0f, false}}) {
+        SCOPED_TRACE(c.wall);
+        PowersCity city;
+        ASSERT_TRUE(city.loaded);
+        city.Place(c.at, c.yaw);
+        auto* climb = city.Get<App::Player::ClimbController>();
+        ASSERT_NE(climb, nullptr);
+        const float ground = city.Position().y;
+        city.Play(R"([{"t": 0, "hold": "VerticalJoystick", "value": 1}])");
+        city.Run(1.5f);
+        EXPECT_EQ(climb->Running(), c.climbs);
+        EXPECT_EQ(city.Position().y > ground + 0.8f, c.climbs);
+    }
+}
+
+TEST(PowersScenario, ACameraLookingStraightDownLeavesTheFlyingBodysHeadingAlone) {
+    PowersCity city;
+    ASSERT_TRUE(city.loaded);
+    city.Run(1.0f);
+    auto* fly = city.Get<App::Player::FlyController>();
+    // Flying turns the body to the camera's heading, away from the world's axes.
+    city.world->FindObjectOfType<Engine::OrbitCamera>()->SetYawPitch(120.0f, 10.0f);
+    city.Play(R"([{"t": 0, "press": "FlyButton"}])");
+    city.Run(0.6f);
+    ASSERT_TRUE(fly->Running());
+    ASSERT_NEAR(Engine::Math::EulerAngles(city.Player()->GetTransform().Rotation()).y, 120.0f, 5.0f);
+    // The camera held looking straight down: its view has no horizontal direction.
+    city.world->FindObjectOfType<Engine::OrbitCamera>()->SetEnabled(false);
+    Engine::GameObject* camera = city.world->FindWithTag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    camera->GetTransform().SetRotation(Engine::Math::Euler(90.0f, 0.0f, 0.0f));
+    const Engine::Quat heading = city.Player()->GetTransform().Rotation();
+    city.Play(R"([{"t": 0, "hold": "VerticalJoystick", "value": -1}, {"t": 0, "hold": "FlyUpButton"}])");
+    city.Run(0.5f);
+    const Engine::Quat after = city.Player()->GetTransform().Rotation();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(std::isfinite(after[i]));
+    EXPECT_LT(Engine::Math::Angle(heading, after), 1.0f);
+    const Vec3 p = city.Position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+}
