@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedTimeline.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/GameModule.h"
 #include "game/core/EnergyScript.h"
 #include "game/core/Health.h"
@@ -183,6 +184,9 @@ TEST(PowersScenario, TakesOffFliesAlongTheCameraAndLands) {
     city.Run(0.6f);
     ASSERT_TRUE(fly->Running());
     EXPECT_FALSE(body->UseGravity());
+    auto* effects = city.Player()->GetTransform().Find("Flight Effects");
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(effects->GetGameObject().GetComponent<Engine::ParticleSystem>()->IsPlaying());
     EXPECT_GT(city.Position().y, start.y + 1.0f);  // the take-off lifts on its own
 
     city.Play(R"([{"t": 0, "hold": "VerticalJoystick", "value": 1}, {"t": 1, "release": "VerticalJoystick"}])");
@@ -199,6 +203,7 @@ TEST(PowersScenario, TakesOffFliesAlongTheCameraAndLands) {
     EXPECT_FALSE(fly->Running());
     EXPECT_FALSE(city.Get<App::Player::PlayerAnimatorHandler>()->Fly());
     EXPECT_TRUE(body->UseGravity());
+    EXPECT_FALSE(effects->GetGameObject().GetComponent<Engine::ParticleSystem>()->IsPlaying());
     EXPECT_TRUE(city.Grounded());
     EXPECT_LT(city.Position().y, start.y + 0.5f);
 }
@@ -312,4 +317,41 @@ TEST(PowersScenario, ACameraLookingStraightDownLeavesTheFlyingBodysHeadingAlone)
     EXPECT_LT(Engine::Math::Angle(heading, after), 1.0f);
     const Vec3 p = city.Position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+}
+
+TEST(PowersScenario, ASecondRopePressReleasesThePullAndTheBodyTurnsUpright) {
+    PowersCity city;
+    ASSERT_TRUE(city.loaded);
+    // Forty metres from a building across the street: a long pull.
+    city.Place(Vec3(29.0f, 0.2f, 18.0f), -90.0f);
+    auto* rope = city.Get<App::Player::RopeController>();
+    auto* body = city.Get<Engine::Rigidbody>();
+    city.world->FindObjectOfType<Engine::OrbitCamera>()->SetYawPitch(-90.0f, -8.0f);
+    city.Run(0.2f);
+    const Vec3 start = city.Position();
+    city.Play(R"([{"t": 0, "press": "RopeButton"}, {"t": 0.4, "press": "RopeButton"}])");
+    city.Run(0.2f);
+    ASSERT_TRUE(rope->Running());
+    EXPECT_FALSE(body->UseGravity());
+    city.Run(0.4f);
+    EXPECT_FALSE(rope->Running());
+    EXPECT_TRUE(body->UseGravity());
+    EXPECT_GT(Engine::Math::Distance(city.Position(), start), 2.0f);  // it had begun to pull
+    city.Run(2.0f);
+    EXPECT_FALSE(rope->FixingRotation);
+    EXPECT_LT(Engine::Math::Angle(city.Player()->GetTransform().Up(), Engine::Math::Up), 2.0f);
+}
+
+TEST(PowersScenario, TheRopeFiresNothingAtAnAimOutOfReach) {
+    PowersCity city;
+    ASSERT_TRUE(city.loaded);
+    city.Place(Vec3(-1.0f, 0.2f, 18.0f), -90.0f);
+    auto* rope = city.Get<App::Player::RopeController>();
+    rope->maxTargetDistance = 5.0f;  // the wall is ten metres away
+    city.world->FindObjectOfType<Engine::OrbitCamera>()->SetYawPitch(-90.0f, -8.0f);
+    city.Run(0.2f);
+    city.Play(R"([{"t": 0, "press": "RopeButton"}])");
+    city.Run(0.5f);
+    EXPECT_FALSE(rope->Running());
+    EXPECT_FALSE(rope->FixingRotation);
 }
