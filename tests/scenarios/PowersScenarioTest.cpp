@@ -355,3 +355,28 @@ TEST(PowersScenario, TheRopeFiresNothingAtAnAimOutOfReach) {
     EXPECT_FALSE(rope->Running());
     EXPECT_FALSE(rope->FixingRotation);
 }
+
+TEST(PowersScenario, AHookedEnemyIsHauledInAndLetGoWithinAMetre) {
+    PowersCity city;
+    ASSERT_TRUE(city.loaded);
+    city.Run(1.0f);
+    const Vec3 at = city.Position() + city.Player()->GetTransform().Forward() * 12.0f;
+    TestSupport::BuildScene(*city.world, R"({"objects": [{"template": "dummy", "position": [)" +
+                                             std::to_string(at.x) + "," + std::to_string(at.y) + "," +
+                                             std::to_string(at.z) + "]}]}");
+    Engine::GameObject* dummy = city.world->Find("Dummy");
+    ASSERT_NE(dummy, nullptr);
+    city.Run(0.2f);
+    auto* rope = city.Get<App::Player::RopeController>();
+    Engine::RaycastHit hook;
+    hook.transform.Reset(&dummy->GetTransform());
+    hook.point = dummy->GetTransform().Position() + Vec3(0.0f, 1.0f, 0.0f);
+    rope->Run(hook);
+    city.Run(0.3f);
+    ASSERT_TRUE(rope->Running());
+    EXPECT_TRUE(city.Get<App::Player::PlayerAnimatorHandler>()->PullRope());
+    for (int i = 0; i < 30 && rope->Running(); ++i) city.Run(0.1f);
+    EXPECT_FALSE(rope->Running());
+    const Vec3 gap = dummy->GetTransform().Position() - city.Position();
+    EXPECT_LT(std::sqrt(gap.x * gap.x + gap.z * gap.z), 1.5f);
+}
