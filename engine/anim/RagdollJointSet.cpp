@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -38,18 +37,6 @@ void RagdollJointSet::Add(Rigidbody& parent, Rigidbody& child, const Vec3& pivot
     joints.push_back(j);
 }
 
-btRigidBody* RagdollJointSet::BodyOf(btDiscreteDynamicsWorld& world, const Rigidbody& body) {
-    // Every collision object of the physics world carries the proxy of the collider or body it stands for.
-    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-        btRigidBody* rb = btRigidBody::upcast(objects[i]);
-        if (!rb) continue;
-        auto* proxy = static_cast<const PhysicsDetail::Proxy*>(rb->getUserPointer());
-        if (proxy && proxy->body == &body && !proxy->collider) return rb;
-    }
-    return nullptr;
-}
-
 bool RagdollJointSet::Ensure(World& world) {
     if (dynamics) {
         // A body's frame in Bullet sits at its centre of mass, which moves when its colliders come and go (the
@@ -71,8 +58,8 @@ bool RagdollJointSet::Ensure(World& world) {
         Rigidbody* p = j.parent.Get();
         Rigidbody* c = j.child.Get();
         if (!p || !c || !p->IsInSimulation() || !c->IsInSimulation()) return false;
-        btRigidBody* a = BodyOf(*bw, *p);
-        btRigidBody* b = BodyOf(*bw, *c);
+        btRigidBody* a = p->BulletBody();
+        btRigidBody* b = c->BulletBody();
         if (!a || !b) return false;
         pairs.emplace_back(a, b);
     }

@@ -15,7 +15,6 @@
 
 class btTypedConstraint;
 class btDiscreteDynamicsWorld;
-class btRigidBody;
 
 namespace Engine {
 
@@ -48,8 +47,6 @@ public:
     bool InPlace() const { return dynamics != nullptr; }
 
 private:
-    static btRigidBody* BodyOf(btDiscreteDynamicsWorld& dynamics, const Rigidbody& body);
-
     std::vector<Joint> joints;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
     std::vector<std::pair<Vec3, Vec3>> builtCenters;  // each joint's two centres of mass when it was made
