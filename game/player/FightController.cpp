@@ -6,8 +6,10 @@
 #include "game/core/ComponentLookupExtensions.h"
 #include "game/core/DamageTypes.h"
 #include "game/core/Health.h"
+#include "game/core/Tags.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/RagdollHelper.h"
+#include "game/vehicles/VehicleComponents.h"
 #include "game/weapons/ShotController.h"
 
 namespace App::Player {
@@ -16,6 +18,7 @@ namespace {
 // What breakable street items, wrecks and vehicles take from a kick.
 constexpr float KickPush = 10000.0f;
 constexpr float KickKnockDown = 100.0f;
+constexpr float VehicleKickFactor = 1.5f;
 }  // namespace
 
 void FightController::Awake() {
@@ -92,10 +95,16 @@ void FightController::OnKick() {
     Health* target = zone->TargetHealth();
     if (!target) return;
     Engine::GameObject& go = target->GetGameObject();
+    // A kick throws the rider off two wheels without harming the machine; pulling the rider off comes with the
+    // vehicle drivers.
+    if (go.CompareTag(Tags::Bicycle) || go.CompareTag(Tags::Gyroboard)) return;
     go.SendMessage("AddForceVehicle", KickPush);
     if (RagdollHelper* ragdoll = go.GetComponent<RagdollHelper>()) ragdoll->AddForceBodyLife(KickKnockDown);
-    // Riders thrown off two wheels and the vehicles' own share of a kick come with the vehicles.
-    if (Health* still = zone->TargetHealth()) still->ApplyDamage(kickDamage, DamageTypes::Punch, nullptr);
+    Health* still = zone->TargetHealth();
+    if (!still) return;
+    // Vehicles take half as much again.
+    const bool vehicle = still->GetGameObject().GetComponent<Vehicles::VehicleComponents>() != nullptr;
+    still->ApplyDamage(vehicle ? kickDamage * VehicleKickFactor : kickDamage, DamageTypes::Punch, nullptr);
 }
 
 void FightController::OffKick() {

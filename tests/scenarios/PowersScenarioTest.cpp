@@ -380,3 +380,34 @@ TEST(PowersScenario, AHookedEnemyIsHauledInAndLetGoWithinAMetre) {
     const Vec3 gap = dummy->GetTransform().Position() - city.Position();
     EXPECT_LT(std::sqrt(gap.x * gap.x + gap.z * gap.z), 1.5f);
 }
+
+TEST(PowersScenario, AKickHurtsAVehicleHalfAsMuchAgainAndLeavesABicycleWhole) {
+    struct Case {
+        const char* tag;
+        float damage;
+    };
+    for (const Case& c : {Case{"Vehicle", 150.0f}, Case{"Bicycle", 0.0f}}) {
+        SCOPED_TRACE(c.tag);
+        PowersCity city;
+        ASSERT_TRUE(city.loaded);
+        auto* counter = city.Player()->AddComponent<ImpactEventCounter>();
+        city.Run(1.0f);
+        const Vec3 at = city.Position() + city.Player()->GetTransform().Forward() * 1.0f;
+        TestSupport::BuildScene(*city.world, std::string(R"({"objects": [{"name": "Target", "tag": ")") + c.tag +
+                                                 R"(", "layer": 14, "position": [)" + std::to_string(at.x) + "," +
+                                                 std::to_string(at.y + 0.6f) + "," + std::to_string(at.z) +
+                                                 R"(], "components": [{"type": "Rigidbody", "mass": 800},
+                                                 {"type": "BoxCollider", "size": [1, 1.2, 0.6]},
+                                                 {"type": "Health", "maxHealth": 1000},
+                                                 {"type": "VehicleComponents", "vehicleType": 3}]}]})");
+        Engine::GameObject* target = city.world->Find("Target");
+        ASSERT_NE(target, nullptr);
+        auto* health = target->GetComponent<App::Health>();
+        city.Run(0.2f);
+        const float before = health->GetCurrentHealthNumeric();
+        city.Play(R"([{"t": 0, "hold": "kick"}, {"t": 0.3, "release": "kick"}])");
+        city.Run(2.0f);
+        ASSERT_GE(counter->kicks, 1);
+        EXPECT_NEAR(before - health->GetCurrentHealthNumeric(), c.damage * static_cast<float>(counter->kicks), 0.01f);
+    }
+}
