@@ -24,6 +24,7 @@
 #include "game/player/FlyController.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/RopeController.h"
+#include "game/weapons/ShotController.h"
 #include "support/TestWorld.h"
 
 using Engine::Vec3;
@@ -410,4 +411,19 @@ TEST(PowersScenario, AKickHurtsAVehicleHalfAsMuchAgainAndLeavesABicycleWhole) {
         ASSERT_GE(counter->kicks, 1);
         EXPECT_NEAR(before - health->GetCurrentHealthNumeric(), c.damage * static_cast<float>(counter->kicks), 0.01f);
     }
+}
+
+TEST(PowersScenario, HoldingAGunTheKickStillLandsWithoutAFightingStance) {
+    PowersCity city;
+    ASSERT_TRUE(city.loaded);
+    auto* counter = city.Player()->AddComponent<ImpactEventCounter>();
+    city.Run(1.0f);
+    city.Get<App::Weapons::ShotController>()->running = true;
+    Dummy dummy;
+    PlaceDummy(city, dummy);
+    city.Play(R"([{"t": 0, "hold": "kick"}, {"t": 0.3, "release": "kick"}])");
+    city.Run(1.5f);
+    EXPECT_GE(counter->kicks, 1);
+    EXPECT_EQ(dummy.damages, counter->kicks);
+    EXPECT_FALSE(city.Get<App::Player::PlayerAnimatorHandler>()->Fight());
 }
