@@ -6,8 +6,11 @@
 #include "engine/data/RunReport.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/CharacterControl.h"
+#include "game/core/EnergyScript.h"
 #include "game/player/CharacterModesHandler.h"
+#include "game/player/FlyController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/RopeController.h"
 
 namespace App::Player {
 
@@ -31,6 +34,13 @@ nlohmann::json PlayerReport::Build(Engine::World& world) {
     out["grounded"] = locomotion && locomotion->Grounded();
     auto* modes = go.GetComponent<CharacterModesHandler>();
     out["runningMode"] = CharacterModeName(modes ? modes->GetRunningMode() : CharacterMode::Default);
+    // The powers are optional on a character: report what is there.
+    if (auto* energy = go.GetComponent<EnergyScript>()) out["energy"] = energy->GetCurrentEnergy();
+    if (auto* rope = go.GetComponent<RopeController>()) out["rope"] = rope->Running();
+    if (auto* fly = go.GetComponent<FlyController>()) {
+        out["flying"] = fly->Running();
+        out["takingOff"] = fly->TakingOff();
+    }
     return out;
 }
 

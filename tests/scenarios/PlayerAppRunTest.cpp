@@ -47,6 +47,9 @@ TEST(PlayerAppRun, TheReportHasThePlayersStateAfterAWalk) {
     ASSERT_EQ(player["velocity"].size(), 3u);
     EXPECT_TRUE(player["grounded"].is_boolean());
     EXPECT_EQ(player["runningMode"], "Default");
+    EXPECT_FALSE(player["flying"].get<bool>());
+    EXPECT_FALSE(player["rope"].get<bool>());
+    EXPECT_GT(player["energy"].get<float>(), 0.0f);
     // Walking at the end of the run.
     const float vx = player["velocity"][0], vz = player["velocity"][2];
     EXPECT_GT(vx * vx + vz * vz, 0.5f);
