@@ -11,7 +11,7 @@ namespace {
 
 enum class Kind { Flag, Int, Double, Text };
 
-struct OptionSpec {
+struct OptionRow {
     const char* name;
     Kind kind;
     const char* defaultText;
@@ -35,8 +35,8 @@ bool ToDouble(const std::string& s, double& out) {
     return errno == 0 && end && *end == '\0';
 }
 
-const std::vector<OptionSpec>& Table() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionRow>& Table() {
+    static const std::vector<OptionRow> table = {
         {"--headless", Kind::Flag, "off", "run without a window, GL or audio", [](AppOptions& o, const std::string&) { o.headless = true; }},
         {"--frames", Kind::Int, "none", "stop after N frames", [](AppOptions& o, const std::string& v) { o.frames = std::atoi(v.c_str()); }},
         {"--seconds", Kind::Double, "none", "stop after S seconds of unscaled time", [](AppOptions& o, const std::string& v) { o.seconds = std::atof(v.c_str()); }},
@@ -71,14 +71,14 @@ bool ParseOptions(int argc, char** argv, AppOptions& options, std::string& error
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionRow* row = nullptr;
         for (auto& s : Table())
-            if (arg == s.name) spec = &s;
-        if (!spec) {
+            if (arg == s.name) row = &s;
+        if (!row) {
             error = "unknown option '" + arg + "' (see --help)";
             return false;
         }
-        if (spec->kind != Kind::Flag && !inlineValue) {
+        if (row->kind != Kind::Flag && !inlineValue) {
             if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
                 error = "option " + arg + " needs a value";
                 return false;
@@ -87,11 +87,11 @@ bool ParseOptions(int argc, char** argv, AppOptions& options, std::string& error
         }
         long long n = 0;
         double d = 0;
-        if (spec->kind == Kind::Int && (!ToInt(value, n) || n < 0 || n > 2147483647LL)) {
+        if (row->kind == Kind::Int && (!ToInt(value, n) || n < 0 || n > 2147483647LL)) {
             error = "option " + arg + " needs a non-negative integer, got '" + value + "'";
             return false;
         }
-        if (spec->kind == Kind::Double && (!ToDouble(value, d) || !(d >= 0.0) || d > 1e9)) {
+        if (row->kind == Kind::Double && (!ToDouble(value, d) || !(d >= 0.0) || d > 1e9)) {
             error = "option " + arg + " needs a non-negative number, got '" + value + "'";
             return false;
         }
@@ -99,7 +99,7 @@ bool ParseOptions(int argc, char** argv, AppOptions& options, std::string& error
             error = "option --fixed-dt needs a frame length in (0, 1] seconds, got '" + value + "'";
             return false;
         }
-        spec->apply(options, value);
+        row->apply(options, value);
     }
     return true;
 }

@@ -77,29 +77,29 @@ void ControllerReader::ReadParameters(const json& list) {
         where = Label("parameters", i, p.is_object() && p.contains("name") && p["name"].is_string()
                                            ? p["name"].get<std::string>() : "");
         if (!p.is_object()) Fail("a parameter must be an object");
-        AnimatorParameterSpec spec;
-        spec.name = Text(p, "name", "", true);
-        if (spec.name.empty()) Fail("a parameter needs a name");
-        spec.hash = AnimatorHash(spec.name);
-        if (Parameter(spec.name) >= 0) Fail("parameter '" + spec.name + "' is defined twice");
+        AnimatorParameterSpec param;
+        param.name = Text(p, "name", "", true);
+        if (param.name.empty()) Fail("a parameter needs a name");
+        param.hash = AnimatorHash(param.name);
+        if (Parameter(param.name) >= 0) Fail("parameter '" + param.name + "' is defined twice");
         std::string type = Text(p, "type", "", true);
         if (type == "float") {
-            spec.type = AnimatorParameterType::Float;
-            spec.defaultFloat = Number(p, "default", 0.0f);
+            param.type = AnimatorParameterType::Float;
+            param.defaultFloat = Number(p, "default", 0.0f);
         } else if (type == "int") {
-            spec.type = AnimatorParameterType::Int;
+            param.type = AnimatorParameterType::Int;
             float d = Number(p, "default", 0.0f);
             if (d != std::floor(d)) Fail("an int parameter needs a whole default");
-            spec.defaultInt = static_cast<int>(d);
+            param.defaultInt = static_cast<int>(d);
         } else if (type == "bool") {
-            spec.type = AnimatorParameterType::Bool;
-            spec.defaultBool = Bool(p, "default", false);
+            param.type = AnimatorParameterType::Bool;
+            param.defaultBool = Bool(p, "default", false);
         } else if (type == "trigger") {
-            spec.type = AnimatorParameterType::Trigger;
+            param.type = AnimatorParameterType::Trigger;
         } else {
             Fail("unknown parameter type '" + type + "' (float, int, bool or trigger)");
         }
-        out.parameters.push_back(spec);
+        out.parameters.push_back(param);
     }
     where.clear();
 }
@@ -117,23 +117,23 @@ int ControllerReader::Pose(const json& v) const {
     return pose;
 }
 
-void ControllerReader::ReadLayer(const json& spec, int index) {
-    std::string layerName = spec.is_object() && spec.contains("name") && spec["name"].is_string()
-                                ? spec["name"].get<std::string>() : "";
+void ControllerReader::ReadLayer(const json& data, int index) {
+    std::string layerName = data.is_object() && data.contains("name") && data["name"].is_string()
+                                ? data["name"].get<std::string>() : "";
     std::string layerWhere = Label("layers", static_cast<size_t>(index), layerName);
     where = layerWhere;
-    if (!spec.is_object()) Fail("a layer must be an object");
+    if (!data.is_object()) Fail("a layer must be an object");
     AnimatorLayerSpec layer;
-    layer.name = Text(spec, "name", "", true);
+    layer.name = Text(data, "name", "", true);
     if (layer.name.empty() || layer.name.find('.') != std::string::npos) Fail("a layer needs a name without '.'");
     if (out.FindLayer(layer.name) >= 0) Fail("layer '" + layer.name + "' is defined twice");
     layer.hash = AnimatorHash(layer.name);
-    layer.weight = Math::Clamp01(Number(spec, "weight", index == 0 ? 1.0f : 0.0f));
-    layer.ikPass = Bool(spec, "ikPass", false);
-    std::string mask = Text(spec, "mask", "full");
+    layer.weight = Math::Clamp01(Number(data, "weight", index == 0 ? 1.0f : 0.0f));
+    layer.ikPass = Bool(data, "ikPass", false);
+    std::string mask = Text(data, "mask", "full");
     if (!HumanBones::MaskFromName(mask, layer.mask)) Fail("unknown mask '" + mask + "'");
 
-    const json& states = Array(spec, "states");
+    const json& states = Array(data, "states");
     if (states.empty()) Fail("a layer needs at least one state");
     // Names first, so that transitions can point forward.
     for (size_t i = 0; i < states.size(); ++i) {
@@ -154,42 +154,42 @@ void ControllerReader::ReadLayer(const json& spec, int index) {
         ReadStateBody(states[i], layer, layer.states[i]);
     }
     where = layerWhere;
-    std::string def = Text(spec, "defaultState", layer.states[0].name);
+    std::string def = Text(data, "defaultState", layer.states[0].name);
     layer.defaultState = -1;
     for (size_t i = 0; i < layer.states.size(); ++i)
         if (layer.states[i].name == def) layer.defaultState = static_cast<int>(i);
     if (layer.defaultState < 0) Fail("default state '" + def + "' is not a state of the layer");
-    ReadTransitions(Array(spec, "anyState"), layer, layer.anyState, layerWhere + ": anyState");
+    ReadTransitions(Array(data, "anyState"), layer, layer.anyState, layerWhere + ": anyState");
     out.layers.push_back(std::move(layer));
     where.clear();
 }
 
-void ControllerReader::ReadStateBody(const json& spec, AnimatorLayerSpec& layer, AnimatorStateSpec& st) {
+void ControllerReader::ReadStateBody(const json& data, AnimatorLayerSpec& layer, AnimatorStateSpec& st) {
     std::string stateWhere = where;
-    st.length = Number(spec, "length", 1.0f);
+    st.length = Number(data, "length", 1.0f);
     if (st.length <= 0.0f) Fail("'length' must be above 0");
-    st.loop = Bool(spec, "loop", false);
-    st.speed = Number(spec, "speed", 1.0f);
+    st.loop = Bool(data, "loop", false);
+    st.speed = Number(data, "speed", 1.0f);
     if (st.speed < 0.0f) Fail("'speed' must not be negative");
-    std::string speedParam = Text(spec, "speedParameter", "");
+    std::string speedParam = Text(data, "speedParameter", "");
     if (!speedParam.empty()) {
         st.speedParameter = Parameter(speedParam);
         if (st.speedParameter < 0 || out.parameters[st.speedParameter].type != AnimatorParameterType::Float)
             Fail("speed parameter '" + speedParam + "' is not a float parameter");
     }
-    std::string mirror = Text(spec, "mirrorParameter", "");
+    std::string mirror = Text(data, "mirrorParameter", "");
     if (!mirror.empty()) {
         st.mirrorParameter = Parameter(mirror);
         if (st.mirrorParameter < 0 || out.parameters[st.mirrorParameter].type != AnimatorParameterType::Bool)
             Fail("mirror parameter '" + mirror + "' is not a bool parameter");
     }
-    if (const json* p = Member(spec, "pose")) st.pose = Pose(*p);
-    if (const json* p = Member(spec, "poseFrom")) st.poseFrom = Pose(*p);
-    if (const json* rm = Member(spec, "rootMotion")) {
+    if (const json* p = Member(data, "pose")) st.pose = Pose(*p);
+    if (const json* p = Member(data, "poseFrom")) st.poseFrom = Pose(*p);
+    if (const json* rm = Member(data, "rootMotion")) {
         where = stateWhere + ": rootMotion";
         ReadRootMotion(*rm, st.rootMotion);
     }
-    const json& events = Array(spec, "events");
+    const json& events = Array(data, "events");
     for (size_t i = 0; i < events.size(); ++i) {
         where = stateWhere + ": " + Label("events", i, "");
         const json& e = events[i];
@@ -207,10 +207,10 @@ void ControllerReader::ReadStateBody(const json& spec, AnimatorLayerSpec& layer,
         st.events.push_back(std::move(ev));
     }
     where = stateWhere + ": enter";
-    if (const json* w = Member(spec, "enter")) ReadWrites(*w, st.onEnter);
+    if (const json* w = Member(data, "enter")) ReadWrites(*w, st.onEnter);
     where = stateWhere + ": exit";
-    if (const json* w = Member(spec, "exit")) ReadWrites(*w, st.onExit);
-    ReadTransitions(Array(spec, "transitions"), layer, st.transitions, stateWhere);
+    if (const json* w = Member(data, "exit")) ReadWrites(*w, st.onExit);
+    ReadTransitions(Array(data, "transitions"), layer, st.transitions, stateWhere);
     where = stateWhere;
 }
 
@@ -222,57 +222,57 @@ void ControllerReader::ReadTransitions(const json& list, const AnimatorLayerSpec
     }
 }
 
-AnimatorTransitionSpec ControllerReader::ReadTransition(const json& spec, const AnimatorLayerSpec& layer) {
-    if (!spec.is_object()) Fail("a transition must be an object");
+AnimatorTransitionSpec ControllerReader::ReadTransition(const json& data, const AnimatorLayerSpec& layer) {
+    if (!data.is_object()) Fail("a transition must be an object");
     AnimatorTransitionSpec t;
-    std::string to = Text(spec, "to", "", true);
+    std::string to = Text(data, "to", "", true);
     for (size_t i = 0; i < layer.states.size(); ++i)
         if (layer.states[i].name == to) t.destination = static_cast<int>(i);
     if (t.destination < 0) Fail("unknown state '" + to + "'");
-    if (const json* e = Member(spec, "exitTime")) {
+    if (const json* e = Member(data, "exitTime")) {
         t.hasExitTime = true;
-        t.exitTime = Number(spec, "exitTime", 1.0f);
+        t.exitTime = Number(data, "exitTime", 1.0f);
         if (t.exitTime < 0.0f) Fail("'exitTime' must not be negative");
         (void)e;
     }
-    t.duration = Number(spec, "duration", 0.1f);
+    t.duration = Number(data, "duration", 0.1f);
     if (t.duration < 0.0f) Fail("'duration' must not be negative");
-    t.offset = Number(spec, "offset", 0.0f);
+    t.offset = Number(data, "offset", 0.0f);
     if (t.offset < 0.0f) Fail("'offset' must not be negative");
-    t.canTransitionToSelf = Bool(spec, "canTransitionToSelf", false);
-    std::string in = Text(spec, "interruption", "none");
+    t.canTransitionToSelf = Bool(data, "canTransitionToSelf", false);
+    std::string in = Text(data, "interruption", "none");
     if (in == "none") t.interruption = TransitionInterruption::None;
     else if (in == "source") t.interruption = TransitionInterruption::Source;
     else if (in == "destination") t.interruption = TransitionInterruption::Destination;
     else Fail("unknown interruption '" + in + "' (none, source or destination)");
-    const json& conds = Array(spec, "conditions");
+    const json& conds = Array(data, "conditions");
     for (const json& c : conds) t.conditions.push_back(ReadCondition(c));
     if (t.conditions.empty() && !t.hasExitTime) Fail("a transition needs conditions or an exit time");
     return t;
 }
 
-AnimatorConditionSpec ControllerReader::ReadCondition(const json& spec) {
+AnimatorConditionSpec ControllerReader::ReadCondition(const json& data) {
     AnimatorConditionSpec c;
     std::string name, op;
     float threshold = 0.0f;
     bool hasThreshold = false;
-    if (spec.is_string()) {
-        std::istringstream in(spec.get<std::string>());
+    if (data.is_string()) {
+        std::istringstream in(data.get<std::string>());
         in >> name >> op;
         if (!op.empty()) {
             std::string rest;
-            if (!(in >> threshold) || (in >> rest)) Fail("cannot read condition '" + spec.get<std::string>() + "'");
+            if (!(in >> threshold) || (in >> rest)) Fail("cannot read condition '" + data.get<std::string>() + "'");
             hasThreshold = true;
         }
         if (op.empty() && !name.empty() && name[0] == '!') {
             name = name.substr(1);
             op = "false";
         }
-    } else if (spec.is_object()) {
-        name = Text(spec, "parameter", "", true);
-        op = Text(spec, "mode", "", true);
-        hasThreshold = spec.contains("threshold");
-        threshold = Number(spec, "threshold", 0.0f);
+    } else if (data.is_object()) {
+        name = Text(data, "parameter", "", true);
+        op = Text(data, "mode", "", true);
+        hasThreshold = data.contains("threshold");
+        threshold = Number(data, "threshold", 0.0f);
     } else {
         Fail("a condition must be a string or an object");
     }
@@ -305,17 +305,17 @@ AnimatorConditionSpec ControllerReader::ReadCondition(const json& spec) {
     return c;
 }
 
-void ControllerReader::ReadRootMotion(const json& spec, RootMotionSpec& rm) {
-    if (!spec.is_object()) Fail("must be an object");
-    if (const json* v = Member(spec, "velocity")) {
+void ControllerReader::ReadRootMotion(const json& data, RootMotionSpec& rm) {
+    if (!data.is_object()) Fail("must be an object");
+    if (const json* v = Member(data, "velocity")) {
         if (!v->is_array() || v->size() != 3) Fail("'velocity' must be [x, y, z]");
         for (int i = 0; i < 3; ++i) {
             if (!(*v)[i].is_number()) Fail("'velocity' must be [x, y, z]");
             rm.velocity[i] = (*v)[i].get<float>();
         }
     }
-    rm.turnRate = Number(spec, "turnRate", 0.0f);
-    const json& terms = Array(spec, "terms");
+    rm.turnRate = Number(data, "turnRate", 0.0f);
+    const json& terms = Array(data, "terms");
     std::string base = where;
     for (size_t i = 0; i < terms.size(); ++i) {
         where = base + ": " + Label("terms", i, "");
@@ -346,9 +346,9 @@ void ControllerReader::ReadRootMotion(const json& spec, RootMotionSpec& rm) {
     where = base;
 }
 
-void ControllerReader::ReadWrites(const json& spec, std::vector<ParameterWrite>& result) {
-    if (!spec.is_object()) Fail("must be an object of parameter values");
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+void ControllerReader::ReadWrites(const json& data, std::vector<ParameterWrite>& result) {
+    if (!data.is_object()) Fail("must be an object of parameter values");
+    for (auto it = data.begin(); it != data.end(); ++it) {
         ParameterWrite w;
         w.parameter = Parameter(it.key());
         if (w.parameter < 0) Fail("unknown parameter '" + it.key() + "'");

@@ -18,14 +18,14 @@ public:
 
 private:
     void ReadParameters(const nlohmann::json& list);
-    void ReadLayer(const nlohmann::json& spec, int index);
-    void ReadStateBody(const nlohmann::json& spec, AnimatorLayerSpec& layer, AnimatorStateSpec& state);
+    void ReadLayer(const nlohmann::json& data, int index);
+    void ReadStateBody(const nlohmann::json& data, AnimatorLayerSpec& layer, AnimatorStateSpec& state);
     void ReadTransitions(const nlohmann::json& list, const AnimatorLayerSpec& layer,
                          std::vector<AnimatorTransitionSpec>& out, const std::string& where);
-    AnimatorTransitionSpec ReadTransition(const nlohmann::json& spec, const AnimatorLayerSpec& layer);
-    AnimatorConditionSpec ReadCondition(const nlohmann::json& spec);
-    void ReadRootMotion(const nlohmann::json& spec, RootMotionSpec& rm);
-    void ReadWrites(const nlohmann::json& spec, std::vector<ParameterWrite>& out);
+    AnimatorTransitionSpec ReadTransition(const nlohmann::json& data, const AnimatorLayerSpec& layer);
+    AnimatorConditionSpec ReadCondition(const nlohmann::json& data);
+    void ReadRootMotion(const nlohmann::json& data, RootMotionSpec& rm);
+    void ReadWrites(const nlohmann::json& data, std::vector<ParameterWrite>& out);
     int Parameter(const std::string& name) const;
     int Pose(const nlohmann::json& v) const;
 

@@ -25,6 +25,7 @@
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/RopeController.h"
 #include "game/weapons/ShotController.h"
+#include "scenarios/PlayerCityScenario.h"
 #include "support/TestWorld.h"
 
 using Engine::Vec3;
@@ -40,39 +41,22 @@ public:
     void OnKick() { ++kicks; }
 };
 
-class PowersCity {
+// The player's city with the test's event counter registered; the rest comes from the shared scenario.
+class PowersCity : public Scenario::PlayerCity {
 public:
-    static constexpr float FrameTime = 1.0f / 60.0f;
-
     PowersCity() {
-        App::RegisterGameTypes();
         Engine::TypeRegistry::Instance()
             .Register<ImpactEventCounter>("ImpactEventCounter")
             .Base<Engine::Behaviour>()
             .Method("OnPunch", &ImpactEventCounter::OnPunch)
             .Method("OnKick", &ImpactEventCounter::OnKick);
-        world = TestSupport::MakeWorld();
-        world->MakeCurrent();
-        loaded = world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
-        timeline = std::make_shared<Engine::ScriptedTimeline>();
-        auto& input = world->Slot<Engine::Input>();
-        input.AddSource(timeline);
-        world->SetInputHook([&input](Engine::World& w) { input.Update(w.GetTime().UnscaledTime()); });
     }
 
-    void Play(const std::string& script) {
-        timeline->LoadString(script, "powers");
-        timeline->SetTimeOrigin(world->GetTime().UnscaledTime());
-    }
-    void Run(float seconds) { world->RunSeconds(seconds, FrameTime); }
-
-    Engine::GameObject* Player() const { return world->FindWithTag("Player"); }
     template <class T>
     T* Get() const {
         Engine::GameObject* p = Player();
         return p ? p->GetComponent<T>() : nullptr;
     }
-    Vec3 Position() const { return Player()->GetTransform().Position(); }
     bool Grounded() const { return Get<App::Player::CharacterControl>()->Grounded(); }
 
     // Puts the character at `position` facing along yaw, with the camera behind it, and lets it settle.
@@ -88,10 +72,6 @@ public:
         if (auto* rig = world->FindObjectOfType<Engine::OrbitCamera>()) rig->SetYawPitch(yaw, 10.0f);
         Run(1.0f);
     }
-
-    std::unique_ptr<Engine::World> world;
-    std::shared_ptr<Engine::ScriptedTimeline> timeline;
-    bool loaded = false;
 };
 
 struct Dummy {
