@@ -42,6 +42,9 @@ void FightController::Stop() {
     if (PlayerAnimatorHandler* h = animatorHandler.Get()) {
         h->SetFight(false);
         h->SetPunch(false);
+        // A kick held while something else ends the fight would otherwise replay for ever: kick() only clears
+        // the flag while the stance lasts.
+        h->SetKick(false);
     }
     fightTimer.Stop();
 }

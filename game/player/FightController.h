@@ -37,6 +37,7 @@ public:
 
     void Run() override;
     bool Running() const override;
+    // Ends the stance and any punch or kick in progress.
     void Stop() override;
     void Control(bool attackPressed);
     void kick(bool attackPressed);
