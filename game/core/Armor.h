@@ -1,6 +1,7 @@
 #pragma once
 // The player's armour: soaks damage before health, mirrors the saved armour value and shows its mesh while any
-// armour is left. Every change it makes is saved at once (the player entry alone).
+// armour is left. Every change it makes is saved at once (the player entry alone). A saved value outside 0..1
+// is not trusted: one log line, and the nearest bound (none for a value that is not a finite number).
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The saved value as the armour may use it.
+    float Checked(float stored) const;
     void SetCurrentArmor(float value);
     void ShowMesh();
     void OnPlayerSaved(SaveSystem::AbstractSaveEntity& entity);

@@ -1,7 +1,8 @@
 #pragma once
 // The one damage interface of everything that can be hurt. Armour on the same object soaks damage first;
-// OnDamage reports what got through, OnDie fires once per death. Works before its own start-up: the public
-// queries and actions initialise it on first use.
+// OnDamage reports what got through, OnDie fires once per death, also when a listener of OnDamage hits or kills
+// the same health again. Damage and healing that are not a finite amount of zero or more are refused with one
+// log line per object. Works before its own start-up: the public queries and actions initialise it on first use.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -22,7 +23,7 @@ public:
     void ApplyDamage(float damage, int damageType, Engine::GameObject* agressor);
     void Kill(int deathDamageType);
     void Heal(float amount);
-    // A fraction of maxHealth, without events (revival, respawn).
+    // A fraction of maxHealth (clamped to 0..1), without events (revival, respawn).
     void ResetHealth(float ammount);
     void ResetStates();
 
@@ -42,6 +43,8 @@ public:
 private:
     void EnsureInitialized();
     float Now() const;
+    // True, with one log line per object, when `amount` is not usable as health points.
+    bool Refuse(const char* what, float amount);
 
     Engine::Ref<Armor> armor;
     Engine::Ref<Engine::Transform> targetBone;
@@ -49,6 +52,7 @@ private:
     float lastDamageTime = -1.0f;
     bool initialized = false;
     int deathDamageType = 0;
+    bool refusedLogged = false;
 };
 
 }  // namespace App

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "SaveTestSupport.h"
@@ -90,6 +92,77 @@ TEST_F(DamageTest, ArmourSoaksDamageBeforeHealth) {
         // Every armour change is saved at once, and the mesh shows only while armour is left.
         EXPECT_FLOAT_EQ(env.store->GetFloat(ArmorKey, -1.0f), c.armorLeft);
         EXPECT_EQ(mesh->ActiveSelf(), c.armorLeft > 0.0f);
+        world->Destroy(hero);
+        world->RunFrames(1, Frame);
+    }
+}
+
+// What reaches a health beyond plain blows: listeners of OnDamage that hit or kill it again, amounts that are not
+// health points, and saved armour outside 0..1. One OnDie per death is what quests, money drops and the
+// ambulance count.
+TEST_F(DamageTest, OneDeathPerDeathAndGarbageIsRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    enum class Listener { None, Kills, HitsAgain };
+    struct Case {
+        const char* name;
+        float armor;               // saved before the character wakes
+        std::vector<float> hits;   // of type Shot
+        float heal;                // after the hits; 0: none
+        Listener listener;         // what the first OnDamage listener does, once
+        int deaths;
+        int deathType;
+        float health;
+        float armorLeft;
+        size_t errors;             // log lines
+    };
+    const Case cases[] = {
+        {"lethalHitWhoseListenerKills", 0.0f, {600.0f}, 0.0f, Listener::Kills, 1, DamageTypes::Shot, 0.0f, 0.0f, 0},
+        {"woundWhoseListenerKills", 0.0f, {50.0f}, 0.0f, Listener::Kills, 1, DamageTypes::Laser, 0.0f, 0.0f, 0},
+        {"woundWhoseListenerHitsToDeath", 0.0f, {50.0f}, 0.0f, Listener::HitsAgain, 1, DamageTypes::Burn, 0.0f, 0.0f, 0},
+        {"lethalHitWhoseListenerHitsAgain", 0.0f, {600.0f}, 0.0f, Listener::HitsAgain, 1, DamageTypes::Shot, 0.0f, 0.0f, 0},
+        {"nanDamageThenAKillingBlow", 0.0f, {nan, 600.0f}, 0.0f, Listener::None, 1, DamageTypes::Shot, 0.0f, 0.0f, 1},
+        {"infiniteDamage", 0.0f, {inf, -inf}, 0.0f, Listener::None, 0, 0, 500.0f, 0.0f, 1},
+        {"negativeDamageHealsNothing", 0.0f, {100.0f, -300.0f}, 0.0f, Listener::None, 0, 0, 400.0f, 0.0f, 1},
+        {"garbageIsSaidOnce", 0.0f, {nan, -1.0f, nan}, 0.0f, Listener::None, 0, 0, 500.0f, 0.0f, 1},
+        {"nanHeal", 0.0f, {100.0f}, nan, Listener::None, 0, 0, 400.0f, 0.0f, 1},
+        {"negativeHeal", 0.0f, {100.0f}, -50.0f, Listener::None, 0, 0, 400.0f, 0.0f, 1},
+        {"healCappedAtTheMaximum", 0.0f, {50.0f}, 150.0f, Listener::None, 0, 0, 500.0f, 0.0f, 0},
+        {"savedArmourMinusOne", -1.0f, {10.0f}, 0.0f, Listener::None, 0, 0, 490.0f, 0.0f, 1},
+        {"savedArmourNaN", nan, {10.0f}, 0.0f, Listener::None, 0, 0, 490.0f, 0.0f, 1},
+        {"savedArmourInfinite", inf, {10.0f}, 0.0f, Listener::None, 0, 0, 490.0f, 0.0f, 1},
+        {"savedArmourHugeNegative", -1e30f, {10.0f}, 0.0f, Listener::None, 0, 0, 490.0f, 0.0f, 1},
+        {"savedArmourAboveFull", 1.5f, {150.0f}, 0.0f, Listener::None, 0, 0, 500.0f, 0.25f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::LogCapture log;
+        GameObject* hero = Character(c.armor);
+        auto* health = hero->GetComponent<Health>();
+        auto* armor = hero->GetComponent<Armor>();
+        bool reacted = false;
+        health->OnDamage.Subscribe([&](float, int, GameObject*) {
+            if (reacted || c.listener == Listener::None) return;
+            reacted = true;
+            if (c.listener == Listener::Kills) health->Kill(DamageTypes::Laser);
+            else health->ApplyDamage(600.0f, DamageTypes::Burn, nullptr);
+        });
+        Recorder rec;
+        Record(*health, rec);
+        for (float hit : c.hits) health->ApplyDamage(hit, DamageTypes::Shot, nullptr);
+        if (c.heal != 0.0f) health->Heal(c.heal);
+        EXPECT_EQ(rec.deaths, c.deaths);
+        EXPECT_EQ(health->DeathDamageType(), c.deathType);
+        EXPECT_FLOAT_EQ(health->GetCurrentHealthNumeric(), c.health);
+        EXPECT_EQ(health->Dead(), c.deaths > 0);
+        EXPECT_FLOAT_EQ(armor->CurrentArmor(), c.armorLeft);
+        EXPECT_EQ(log.Texts(Engine::LogLevel::Error).size(), c.errors);
+        if (c.deaths > 0) {  // what is dead stays dead and silent
+            health->ApplyDamage(10.0f, DamageTypes::Shot, nullptr);
+            health->Kill(DamageTypes::Punch);
+            EXPECT_EQ(rec.deaths, c.deaths);
+            EXPECT_EQ(health->DeathDamageType(), c.deathType);
+        }
         world->Destroy(hero);
         world->RunFrames(1, Frame);
     }
