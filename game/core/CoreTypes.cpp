@@ -13,6 +13,7 @@
 #include "game/core/GameConfigAsset.h"
 #include "game/core/Health.h"
 #include "game/core/HealthBar.h"
+#include "game/core/InactiveInstantiate.h"
 #include "game/core/Maquette.h"
 #include "game/core/PlayerEnergyBar.h"
 #include "game/core/PlayerHealthBar.h"
@@ -67,6 +68,7 @@ void RegisterCoreGameTypes() {
     r.Register<TriggerStaySensor>("TriggerStaySensor").Base<Engine::Behaviour>();
     r.Register<EasyButton>("EasyButton").Base<Engine::Behaviour>().Field("maxPressedDuration", &EasyButton::maxPressedDuration);
     r.Register<Maquette>("Maquette").Base<Engine::Behaviour>().Field("replacementTemplate", &Maquette::replacementTemplate);
+    r.Register<InactiveInstantiate>("InactiveInstantiate").Base<Engine::Behaviour>();
     r.Register<HealthBar>("HealthBar")
         .Base<Engine::Behaviour>()
         .Field("health", &HealthBar::health)
