@@ -1,6 +1,7 @@
 #pragma once
-// How camera rigs test for geometry between their pivot and the camera. Physics installs the world's ray cast
-// here (world.Slot<CameraCollision>().raycast = ...); without one, rigs do not collide.
+// How camera rigs test for geometry between their pivot and the camera. InstallPhysics puts the physics world's
+// ray cast here (world.Slot<CameraCollision>().raycast = ...): the first solid collider on the mask, triggers
+// ignored. Without one (a world without physics), rigs do not collide.
 #include <functional>
 
 #include "engine/core/Math.h"

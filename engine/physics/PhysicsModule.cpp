@@ -1,4 +1,5 @@
 #include "engine/EngineModule.h"
+#include "engine/camera/CameraCollision.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -22,6 +23,19 @@ void RegisterPhysicsTypes() {
     CarController::RegisterType();
 }
 
-void InstallPhysics(World& world, const EngineOptions& options) { world.GetOrAddSystem<PhysicsWorld>(); }
+void InstallPhysics(World& world, const EngineOptions& options) {
+    world.GetOrAddSystem<PhysicsWorld>();
+    // Camera rigs pull in before solid geometry; a trigger is a volume to pass through, not a wall.
+    world.Slot<CameraCollision>().raycast = [&world](const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                     int layerMask, float& hitDistance) {
+        const PhysicsWorld* physics = world.GetSystem<PhysicsWorld>();
+        RaycastHit hit;
+        if (!physics || !physics->Raycast(origin, direction, hit, maxDistance, static_cast<uint32_t>(layerMask),
+                                          QueryTriggerInteraction::Ignore))
+            return false;
+        hitDistance = hit.distance;
+        return true;
+    };
+}
 
 }  // namespace Engine

@@ -110,3 +110,19 @@ TEST_F(OrbitRig, GeometryBetweenPivotAndCameraPullsItInAndDisabledRigsStayPut) {
     rig->SetEnabled(true);  // snaps back onto the anchor at once
     ExpectNear(rig->GetTransform().Position(), Vec3(50, 1, 0));
 }
+
+TEST_F(OrbitRig, WithPhysicsInstalledASolidColliderPullsTheCameraInAndATriggerDoesNot) {
+    rig->SetYawPitch(0.0f, 0.0f);
+    // Behind the pivot (which looks along +z from 5 m back): a trigger 2 m back, a wall whose face is 3 m back.
+    TestSupport::BuildScene(*world, R"({"objects": [
+        {"name": "Mist", "position": [0, 1, -2], "components": [{"type": "BoxCollider", "size": [4, 4, 0.2],
+          "isTrigger": true}]},
+        {"name": "Wall", "position": [0, 1, -3.5], "components": [{"type": "BoxCollider", "size": [4, 4, 1]}]}]})");
+    world->RunFrames(2, 0.02f);
+    EXPECT_NEAR(rig->CurrentDistance(), 2.8f, 1e-3f);  // the wall less the collision offset
+    ExpectNear(camera->Position(), Vec3(0, 1, -2.8f));
+    // Off the rig's mask, the wall is not in the way.
+    rig->collisionMask = ~1;
+    world->RunFrames(1, 0.02f);
+    EXPECT_NEAR(rig->CurrentDistance(), 5.0f, 1e-4f);
+}
