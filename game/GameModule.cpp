@@ -5,6 +5,7 @@
 #include "game/player/ModesTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/player/PowerTypes.h"
+#include "game/spawn/SpawnTypes.h"
 
 namespace App {
 void RegisterGameTypes() {
@@ -13,5 +14,6 @@ void RegisterGameTypes() {
     Player::RegisterControllerTypes();
     Player::RegisterModesTypes();
     Player::RegisterPowerTypes();
+    Spawn::RegisterSpawnTypes();
 }
 }  // namespace App

@@ -87,8 +87,10 @@ def camera_rig():
 
 
 def game_services():
-    """The save tree and the game configuration, which the player's armour and the shops read on creation."""
-    return {"name": "Game Services", "components": [{"type": "ConfigContainer"}, {"type": "SaveEntities"}]}
+    """The save tree and the game configuration, which the player's armour and the shops read on creation; and
+    the floor of last resort, well below the ground, that brings a player who falls out of the city back."""
+    return {"name": "Game Services", "components": [{"type": "ConfigContainer"}, {"type": "SaveEntities"},
+                                                    {"type": "WorldFloor", "height": -30.0, "searchRadius": 60.0}]}
 
 
 def hud():

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the spawning components with the engine's type registry.
+
+namespace App::Spawn {
+void RegisterSpawnTypes();
+}
