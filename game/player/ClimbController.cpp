@@ -84,15 +84,19 @@ void ClimbController::Control(float verticalAxis) {
         hit = top;
         hitCleared = false;
     }
+    const RopeController* rope = ropeController.Get();
+    const bool ropeTurning = rope && rope->FixingRotation;
+    // A climb forced by the rope begins with the rope turning the body to face the wall (up to 0.8 s from a
+    // steep tilt). The probes look along the body, so the grace counts from the end of that turn.
+    if (ropeTurning && forcedRunTimer.Running()) forcedRunTimer.Run(ForcedRunGrace);
     PlayerAnimatorHandler* h = animatorHandler.Get();
     const bool inGrace = forcedRunTimer.InProgress();
     const bool onWallAnimation = h && h->ClimbMachine().RunningNowOrNext();
     if (!onWallAnimation && !inGrace) return;
     if (h) h->SetClimbMove(std::fabs(verticalAxis) > 0.1f);
 
-    const RopeController* rope = ropeController.Get();
     Engine::Vec3 facing(-hit.normal.x, 0.0f, -hit.normal.z);
-    if (!(rope && rope->FixingRotation) && Engine::Math::Magnitude(facing) > HorizontalEpsilon) {
+    if (!ropeTurning && Engine::Math::Magnitude(facing) > HorizontalEpsilon) {
         facing = Engine::Math::Normalized(facing);
         GetTransform().SetRotation(Engine::Math::LookRotation(facing));
         if (Engine::Rigidbody* body = _body.Get()) {

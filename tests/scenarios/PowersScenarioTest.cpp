@@ -251,6 +251,48 @@ TEST(PowersScenario, TheRopePullsTheCharacterToTheWallItStrikesAndTheClimbTakesO
     EXPECT_LT(std::fabs(city.Position().x + 11.0f), 1.0f);
 }
 
+TEST(PowersScenario, EveryRopeAimAtAClimbableWallEndsClimbingHighOnIt) {
+    // The pull tilts the body along the rope; at the wall the rope turns it back to face the wall before the
+    // climb holds it there. The steeper the tilt at arrival, the longer that turn.
+    struct Aim {
+        float x;  // along the street, at z = 18
+        float yaw, pitch;
+    };
+    const Aim aims[] = {
+        {-1.0f, -90.0f, -20.0f},  // ten metres, square on
+        {-6.0f, -90.0f, -30.0f},  // a short pull
+        {-3.0f, -70.0f, -35.0f},  // high and oblique
+        {4.0f, -110.0f, -20.0f},  // sixteen metres, oblique
+        {9.0f, -70.0f, -8.0f},    // across the street onto the next building: a long, steep turn at the wall
+        {9.0f, -70.0f, -20.0f},
+    };
+    for (const Aim& a : aims) {
+        SCOPED_TRACE(testing::Message() << "from x " << a.x << ", yaw " << a.yaw << ", pitch " << a.pitch);
+        PowersCity city;
+        ASSERT_TRUE(city.loaded);
+        city.Place(Vec3(a.x, 0.2f, 18.0f), a.yaw);
+        auto* rope = city.Get<App::Player::RopeController>();
+        auto* climb = city.Get<App::Player::ClimbController>();
+        city.Rig()->SetYawPitch(a.yaw, a.pitch);
+        city.Run(0.2f);
+        city.Play(R"([{"t": 0, "press": "RopeButton"}])");
+        city.Run(0.05f);
+        ASSERT_TRUE(rope->Running());
+        const Engine::RaycastHit struck = rope->hit;
+        ASSERT_NE(struck.GetCollider(), nullptr);
+        ASSERT_EQ(struck.GetCollider()->GetGameObject().Layer(), 13);
+        for (int i = 0; i < 60 && rope->Running(); ++i) city.Run(0.1f);
+        ASSERT_FALSE(rope->Running());
+        city.Run(3.0f);
+        EXPECT_TRUE(climb->Running());
+        // Against the wall where the rope struck it, and well above its foot.
+        const Vec3 p = city.Position();
+        EXPECT_LT(std::fabs(glm::dot(p - struck.point, struck.normal)), 0.6f);
+        EXPECT_LT(Engine::Math::Distance(Vec3(p.x, 0.0f, p.z), Vec3(struck.point.x, 0.0f, struck.point.z)), 1.0f);
+        EXPECT_GT(p.y, 1.0f);
+    }
+}
+
 TEST(PowersScenario, OnlyAClimbableWallWithoutTheNotClimbTagHoldsTheCharacter) {
     struct Case {
         const char* wall;
