@@ -219,8 +219,10 @@ void RagdollHelper::FixRootUnderBody() {
     Vec3 position = root.Position();
     if (Engine::Transform* hips = pelvis.Get()) position += ragdolledHipPosition - hips->Position();
 
-    // The highest thing under the body that is not the body itself. With nothing under it at all (a body over
-    // a hole, or no physics) the height is kept rather than dropped to 0.
+    // The highest thing under the body that is not the body itself. The probe starts above the hips, so it also
+    // meets what lies over the body (a low slab, a table top): whatever sits wholly above the fallen hips is a
+    // roof, not the ground. With nothing under it at all (a body over a hole, or no physics) the height is kept
+    // rather than dropped to 0.
     const Vec3 origin(position.x, std::max(position.y, ragdolledHipPosition.y) + GroundProbeLift, position.z);
     bool found = false;
     float ground = 0.0f;
@@ -229,6 +231,7 @@ void RagdollHelper::FixRootUnderBody() {
                                      Engine::QueryTriggerInteraction::Ignore)) {
         Engine::Collider* collider = hit.GetCollider();
         if (!collider || collider->GetTransform().IsChildOf(root)) continue;
+        if (collider->GetBounds().min.y > ragdolledHipPosition.y) continue;
         if (!found || hit.point.y > ground) ground = hit.point.y;
         found = true;
     }

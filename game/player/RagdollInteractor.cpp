@@ -75,7 +75,7 @@ void RagdollInteractor::PlayDeathSound() {
 }
 
 void RagdollInteractor::OnRagdolled(bool ragdolled) {
-    if (ragdolled && !IsDead()) standUpTimer.Run(StandUpDelay);
+    if (ragdolled && !IsDead()) StartStandUpDelay();
 }
 
 void RagdollInteractor::Update() {
@@ -93,22 +93,33 @@ void RagdollInteractor::Update() {
     const bool down = ragdoll->Ragdolled() || ragdoll->standUpStarted;
     if (standUpTimer.Done()) {
         if (down) {
-            // A body still rolling or sliding waits for another full delay before it gets up.
+            // A body still rolling or sliding waits for another full delay before it gets up, but only so many
+            // times: one that slides down a slope for ever still gets up in the end.
             Engine::Rigidbody* hips = HipsBody();
-            if (hips && hips->Speed() > SettledHipsSpeed) standUpTimer.Run(StandUpDelay);
-            else ragdoll->SetRagdolled(false);
+            if (hips && hips->Speed() > SettledHipsSpeed && standUpPostponements < MaxStandUpPostponements) {
+                ++standUpPostponements;
+                standUpTimer.Run(StandUpDelay);
+            } else {
+                ragdoll->SetRagdolled(false);
+            }
         } else if (!ragdoll->StandingUp()) {
             standUpTimer.Stop();
         }
     }
     if (standUpTimer.Running()) return;
-    if (ragdoll->Ragdolled() || ragdoll->standUpStarted) standUpTimer.Run(StandUpDelay);
+    if (ragdoll->Ragdolled() || ragdoll->standUpStarted) StartStandUpDelay();
+}
+
+void RagdollInteractor::StartStandUpDelay() {
+    standUpPostponements = 0;
+    standUpTimer.Run(StandUpDelay);
 }
 
 void RagdollInteractor::OnDisable() { scream = false; }
 
 void RagdollInteractor::ResetStates() {
     standUpTimer.Stop();
+    standUpPostponements = 0;
     standUpBlocked = false;
 }
 

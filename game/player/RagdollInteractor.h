@@ -1,6 +1,7 @@
 #pragma once
 // Decides when a living humanoid falls (a vehicle hits it fast enough) and when it gets up again (two seconds
-// after its hips came to rest), and keeps a dead one down with one scream.
+// after its hips came to rest, or after at most MaxStandUpPostponements further delays while they keep moving),
+// and keeps a dead one down with one scream.
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class RagdollInteractor : public Engine::Behaviour {
 public:
     static constexpr float StandUpDelay = 2.0f;
     static constexpr float SettledHipsSpeed = 0.2f;  // m/s
+    // A body whose hips keep moving gets up at the latest StandUpDelay x (1 + this) after its fall.
+    static constexpr int MaxStandUpPostponements = 2;
     static constexpr float HarmlessSpeed = 20.0f;    // km/h
 
     std::vector<std::string> deathSoundClips;
@@ -34,6 +37,7 @@ public:
     Engine::Ref<Health> health;
     Engine::Ref<Engine::Rigidbody> hipsBody;
     DurationTimer standUpTimer{false};
+    int standUpPostponements = 0;  // delays added since the fall because the hips were still moving
     Engine::Ref<Engine::AudioSource> audio;
     bool scream = false;
 
@@ -53,6 +57,7 @@ protected:
 
 private:
     void OnRagdolled(bool ragdolled);
+    void StartStandUpDelay();
     void HitBy(const Engine::Collision& collision);
     Engine::Rigidbody* HipsBody();
     bool IsDead() const;
