@@ -48,7 +48,13 @@ public:
     void SetConstraints(int freezeFlags);  // RigidbodyConstraints bits; FreezeNone releases all
     float MaxAngularVelocity() const { return maxAngularVelocity; }
     void SetMaxAngularVelocity(float radPerSecond);
-    // Sweep fast small bodies (projectiles) against thin geometry.
+    // Collision detection mode. Discrete (false, the default) finds contacts where the step ends, so a body
+    // that moves farther in one step than its own thickness plus the other's passes through (at 50 steps a
+    // second, 200 m/s is 4 m a step). Continuous (true) also sweeps a sphere, a quarter of the smallest extent
+    // of the body's solid colliders in radius, from where the body is to where the step would take it, and stops
+    // the body at the first solid collider the sphere meets; the contacts of the next step then rest it there.
+    // The sweep runs only in steps in which the body moves farther than that radius, and follows its centre,
+    // not its rotation. For fast bodies against thin geometry: projectiles, a falling or diving character.
     bool ContinuousCollision() const { return continuousCollision; }
     void SetContinuousCollision(bool value);
 

@@ -248,3 +248,38 @@ TEST(PhysicsBodies, SwitchingKinematicHoldsAndReleasesTheBody) {
     EXPECT_EQ(limb->Velocity(), Vec3(0.0f));
     ASSERT_NE(limb->BulletBody(), nullptr);
 }
+
+TEST(PhysicsBodies, AFastBodyStopsOnAThinSlabOnlyWithContinuousCollision) {
+    // 200 m/s is 4 m a step: four times the slab's thickness. Shapes of a character, a crate and a ball.
+    struct Case {
+        const char* shape;
+        float halfHeight;  // from the object's origin to the bottom of the shape
+    };
+    const Case shapes[] = {
+        {R"({"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8})", 0.0f},
+        {R"({"type": "BoxCollider", "size": [0.8, 0.8, 0.8]})", 0.4f},
+        {R"({"type": "SphereCollider", "radius": 0.25})", 0.25f},
+    };
+    for (const Case& c : shapes) {
+        for (bool continuous : {false, true}) {
+            SCOPED_TRACE(std::string(c.shape) + (continuous ? " continuous" : " discrete"));
+            auto w = MakeWorld();
+            TestSupport::BuildScene(*w, std::string(R"({"objects": [
+                {"name": "Slab", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+                {"name": "Faller", "position": [0.3, 30.7, -0.2], "components": [
+                    {"type": "Rigidbody", "mass": 70, "continuousCollision": )") +
+                                            (continuous ? "true" : "false") + R"(, "velocity": [0, -200, 0]}, )" +
+                                            c.shape + "]}]}");
+            Rigidbody* body = Body(*w, "Faller");
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ(body->ContinuousCollision(), continuous);
+            w->RunFrames(100, 0.02f);
+            if (continuous) {
+                EXPECT_NEAR(body->Position().y, c.halfHeight, 0.05f);
+                EXPECT_LT(glm::length(body->Velocity()), 0.5f);
+            } else {
+                EXPECT_LT(body->Position().y, -10.0f);  // straight through
+            }
+        }
+    }
+}

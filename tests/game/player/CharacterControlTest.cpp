@@ -40,6 +40,23 @@ TEST(CharacterControl, TheTemplateStartsGroundedWithItsProbeAndFrozenRotation) {
               Engine::RigidbodyConstraints::FreezeRotation);
 }
 
+TEST(CharacterControl, AFallAtTwoHundredMetresASecondStopsOnAMetreOfGround) {
+    // A dive from high above: 4 m a step against ground 1 m thick, from heights a metre apart so that every
+    // phase of the step against the ground's surface is tried.
+    for (float height : {60.0f, 61.0f, 62.0f, 63.0f}) {
+        SCOPED_TRACE(height);
+        Flat f;
+        const Engine::Vec3 above(0.4f, height, -0.3f);
+        f.player->GetTransform().SetPosition(above);
+        f.body->SetPosition(above);
+        f.body->SetVelocity(Engine::Vec3(0.0f, -200.0f, 0.0f));
+        f.Steps(100);
+        EXPECT_NEAR(f.player->GetTransform().Position().y, 0.0f, 0.1f);
+        EXPECT_TRUE(f.control->Grounded());
+        EXPECT_LT(Engine::Math::Magnitude(f.body->Velocity()), 0.5f);
+    }
+}
+
 TEST(CharacterControl, MoveInputUpToOneIsKeptAndLongerIsNormalised) {
     struct Case {
         float length;
