@@ -51,7 +51,7 @@ void DrawListBuilder::AddMeshes(const RenderScene& scene, const RenderSettings& 
             ++out.meshesCulled;
             return;
         }
-        const Mat4 model = r.GetTransform().LocalToWorldMatrix();
+        const Mat4 model = r.DrawMatrix();
         const Vec3 centre{model[3]};
         const float scale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])),
                                                 glm::dot(Vec3(model[1]), Vec3(model[1])),

@@ -1,6 +1,9 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderScene.h"
 
@@ -25,6 +28,15 @@ void MeshRenderer::SetMaterial(const std::shared_ptr<Material>& value) {
     if (!value) return;
     color = value->color;
     unlit = value->unlit;
+}
+
+Mat4 MeshRenderer::DrawMatrix() const {
+    const Transform& own = GetTransform();
+    const Transform* b = bone.Get();
+    if (!b) return own.LocalToWorldMatrix();
+    const Mat4 local = glm::scale(glm::translate(Mat4(1.0f), own.LocalPosition()) * glm::mat4_cast(own.LocalRotation()),
+                                  own.LocalScale());
+    return b->LocalToWorldMatrix() * local;
 }
 
 void MeshRenderer::OnEnable() { GetWorld().Slot<RenderScene>().meshes.Add(*this); }

@@ -24,7 +24,8 @@ void RegisterRenderTypes() {
         .Field("mesh", &MeshRenderer::mesh)
         .Field("color", &MeshRenderer::color)
         .Field("material", &MeshRenderer::material)
-        .Field("unlit", &MeshRenderer::unlit);
+        .Field("unlit", &MeshRenderer::unlit)
+        .Field("bone", &MeshRenderer::bone);
     r.Register<Camera>("Camera")
         .Base<Behaviour>()
         .Field("fieldOfView", &Camera::fieldOfView)

@@ -7,6 +7,7 @@
 #include "game/core/Health.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
+#include "game/player/PlayerExplosion.h"
 #include "game/player/PlayerModel.h"
 
 namespace App::GUI {
@@ -33,7 +34,11 @@ void PlayerDamageDebugKey::Update() {
         return;
     }
     if (hurt) health->ApplyDamage(damage, 0, nullptr);
-    if (revive && health->Dead()) health->ResetHealth(1.0f);
+    if (revive && health->Dead()) {
+        health->ResetHealth(1.0f);
+        // A character burned to death comes back with its own look.
+        if (auto* explosion = character->GetComponent<Player::PlayerExplosion>()) explosion->ResetStates();
+    }
 }
 
 }  // namespace App::GUI

@@ -1,6 +1,6 @@
 #pragma once
 // A tester's shortcut: one key hurts the current player character, another brings a dead one back to full
-// health. Works from the keyboard and from a scripted input timeline alike.
+// health and its own look. Works from the keyboard and from a scripted input timeline alike.
 #include <string>
 
 #include "engine/core/Component.h"

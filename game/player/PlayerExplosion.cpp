@@ -7,4 +7,9 @@ void PlayerExplosion::Explode() {
     if (Engine::GameObject* burned = burnedGO.Get()) burned->SetActive(true);
 }
 
+void PlayerExplosion::ResetStates() {
+    if (Engine::GameObject* burned = burnedGO.Get()) burned->SetActive(false);
+    if (Engine::GameObject* normal = notBurnedGO.Get()) normal->SetActive(true);
+}
+
 }  // namespace App::Player

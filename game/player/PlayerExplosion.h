@@ -1,6 +1,7 @@
 #pragma once
 // The character's look once it is destroyed. Destroy logic calls it every frame while health is zero, so it is
-// idempotent.
+// idempotent. notBurnedGO is the holder of the body's look alone: the skeleton, its limbs, the armour and the
+// rope's anchors stay as they are, and ResetStates (respawn, reuse) brings the normal look back.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,7 @@ public:
     Engine::Ref<Engine::GameObject> burnedGO;
 
     void Explode() override;
+    void ResetStates();
 };
 
 }  // namespace App::Player

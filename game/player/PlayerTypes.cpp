@@ -39,7 +39,9 @@ void RegisterPlayerTypes() {
     r.Register<PlayerExplosion>("PlayerExplosion")
         .Base<Engine::Behaviour>()
         .Field("notBurnedGO", &PlayerExplosion::notBurnedGO)
-        .Field("burnedGO", &PlayerExplosion::burnedGO);
+        .Field("burnedGO", &PlayerExplosion::burnedGO)
+        .Method("Explode", &PlayerExplosion::Explode)
+        .Method("ResetStates", &PlayerExplosion::ResetStates);
     r.Register<PlayerLoader>("PlayerLoader").Base<Engine::Behaviour>();
 }
 

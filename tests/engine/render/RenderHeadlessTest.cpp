@@ -120,6 +120,30 @@ TEST_F(RenderHeadless, DistantRoundMeshesGetCoarserAndTinyOnesVanishScaledByTheB
     EXPECT_EQ(levelAt(450), 2);
 }
 
+TEST_F(RenderHeadless, APartOnABoneIsDrawnWhereTheBoneGoesAndHidesWithItsHolder) {
+    // The holder stands far off and turned; only the bone's pose and the part's own local pose count.
+    TestSupport::BuildScene(*world, R"({"objects": [
+        {"name": "Arm", "position": [2, 0, 10], "rotation": [0, 90, 0]},
+        {"name": "Skin", "position": [50, 50, 50], "rotation": [30, 0, 0], "children": [
+            {"name": "Sleeve", "position": [0, 0, 1], "scale": [1, 1, 3],
+             "components": [{"type": "MeshRenderer", "mesh": "sphere", "bone": "/Arm"}]}]}]})");
+    world->RunFrames(1, 0.02f);
+    DrawList list;
+    auto drawn = [&]() -> const MeshBatch& {
+        list = Build();
+        return Batch(list, MeshKind::Sphere, 0);
+    };
+    ASSERT_EQ(drawn().instances.size(), 2u);  // the ball and the sleeve
+    const Mat4 sleeve = drawn().instances[1].model;
+    // One metre along the arm's forward, which points along +x, and three long along it.
+    EXPECT_LT(glm::length(Vec3(sleeve[3]) - Vec3(3, 0, 10)), 1e-4f);
+    EXPECT_LT(glm::length(Vec3(sleeve[2]) - Vec3(3, 0, 0)), 1e-4f);
+    world->Find("Arm")->GetTransform().SetPosition({-2, 0, 10});
+    EXPECT_LT(glm::length(Vec3(drawn().instances[1].model[3]) - Vec3(-1, 0, 10)), 1e-4f);
+    world->Find("Skin")->SetActive(false);
+    EXPECT_EQ(drawn().instances.size(), 1u);
+}
+
 TEST_F(RenderHeadless, UnknownMeshNameIsOneWarningAndABox) {
     LogCapture log;
     TestSupport::BuildScene(*world, R"({"objects": [{"name": "Odd", "components": [{"type": "MeshRenderer", "mesh": "teapot"}]}]})");

@@ -135,7 +135,7 @@ TEST(PlayerExplosion, ShowsTheBurnedLookAndStaysSoWhenCalledAgain) {
     Engine::GameObject* player = Player(*world);
     auto* explosion = player->GetComponent<App::IExplosion>();
     ASSERT_NE(explosion, nullptr);
-    Engine::GameObject* normal = &player->GetTransform().Find("Hips")->GetGameObject();
+    Engine::GameObject* normal = &player->GetTransform().Find("Look")->GetGameObject();
     Engine::GameObject* burned = &player->GetTransform().Find("Burned")->GetGameObject();
     EXPECT_TRUE(normal->ActiveSelf());
     EXPECT_FALSE(burned->ActiveSelf());
