@@ -1,9 +1,13 @@
-// Frame cost of the city with the player character alone, and of 200 characters running the locomotion
-// (every physics step a Move, every frame the animator and root motion), without AI.
+// Frame cost of the city with the player character alone, and of crowds of characters running the locomotion
+// (every physics step a Move, every frame the animator and root motion), without AI. The crowd's counters:
+// p99_ms (the 99th percentile of the measured frames) and contact_pairs (pairs the physics tracks).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,12 +17,15 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/GameModule.h"
 #include "game/player/CharacterControl.h"
 
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
+// The body every person of the crowd is made from.
+constexpr const char* CrowdTemplate = "humanoid";
 
 // Walks a wide circle: forward with a steady pull to one side.
 class CircleWalker : public Engine::Behaviour {
@@ -44,7 +51,8 @@ std::unique_ptr<Engine::World> MakeWorld() {
 }
 
 void Walk(Engine::World& world) {
-    for (Engine::GameObject* go : world.FindGameObjectsWithTag("Player")) go->AddComponent<CircleWalker>();
+    for (auto* control : world.FindObjectsOfType<App::Player::CharacterControl>())
+        control->GetGameObject().AddComponent<CircleWalker>();
 }
 
 void BM_CityFrameWithThePlayerWalking(benchmark::State& state) {
@@ -57,10 +65,11 @@ void BM_CityFrameWithThePlayerWalking(benchmark::State& state) {
 }
 BENCHMARK(BM_CityFrameWithThePlayerWalking)->Unit(benchmark::kMicrosecond);
 
-// 200 characters on open ground, 3 m apart; range(0) = 1 for the pedestrians' cheap mode.
-void BM_FrameWith200Characters(benchmark::State& state) {
+// range(0) characters on open ground, 3 m apart in rows of 20; range(1) = 1 for the pedestrians' cheap mode.
+void BM_FrameWithCharacters(benchmark::State& state) {
     auto world = MakeWorld();
-    const bool forAI = state.range(0) != 0;
+    const int count = static_cast<int>(state.range(0));
+    const bool forAI = state.range(1) != 0;
     nlohmann::json objects = nlohmann::json::array();
     objects.push_back({{"name", "Main Camera"}, {"components", {{{"type", "AudioListener"}}}}});
     objects.push_back({{"name", "Ground"},
@@ -68,18 +77,33 @@ void BM_FrameWith200Characters(benchmark::State& state) {
                        {"position", {0, -0.5, 0}},
                        {"scale", {400, 1, 400}},
                        {"components", {{{"type", "BoxCollider"}}}}});
-    for (int i = 0; i < 200; ++i)
-        objects.push_back({{"template", "player"},
+    for (int i = 0; i < count; ++i)
+        objects.push_back({{"template", CrowdTemplate},
                            {"name", "Character " + std::to_string(i)},
                            {"position", {(i % 20) * 3.0f - 30.0f, 0.05f, (i / 20) * 3.0f - 15.0f}},
                            {"set", {{"CharacterControl", {{"optimizedForAI", forAI}}}}}});
     Engine::SceneLoader::BuildScene(*world, {{"objects", objects}}, "crowd.json");
     Walk(*world);
     world->RunSeconds(1.0f, Frame);
-    for (auto _ : state) world->Frame(Frame);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        world->Frame(Frame);
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    if (auto* physics = world->GetSystem<Engine::PhysicsWorld>())
+        state.counters["contact_pairs"] = static_cast<double>(physics->ContactPairCount());
     state.SetLabel(forAI ? "optimizedForAI" : "full (ground ray, turning, footsteps)");
 }
-BENCHMARK(BM_FrameWith200Characters)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithCharacters)
+    ->ArgNames({"characters", "forAI"})
+    ->Args({50, 1})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Args({800, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -192,10 +192,19 @@ GameObject* SceneLoader::Build(const json& spec, Transform* parent, LoadContext&
         inner.RunFixups();
         if (!name.empty()) go->SetName(name);
         go->activeSelf = active && go->activeSelf;
+        if (!ctx.root) ctx.root = go;
         ctx.objectPath = savedPath.empty() ? go->Name() : savedPath + "/" + go->Name();
         ApplyHeader(*go, spec, ctx);
+        // What the including spec adds: its components after the template's, its children after the template's.
+        ReadComponentFields(*go, spec, ctx);
         if (spec.contains("set")) ApplyFieldOverrides(*go, spec["set"], ctx);
+        if (spec.contains("children")) {
+            if (!spec["children"].is_array()) ctx.Error("children", "expected an array");
+            else
+                for (auto& child : spec["children"]) Build(child, &go->GetTransform(), ctx);
+        }
         ctx.objectPath = savedPath;
+        ctx.root = savedRoot ? savedRoot : go;
         return go;
     }
 

@@ -6,6 +6,10 @@
 //    "children": [ ...object specs... ]}
 // or an instance of a template with overrides of its root:
 //   {"template": "car_police", "name": "Police 1", "position": [...], "set": {"Rigidbody": {"mass": 900}}}
+// An instance may also add to the template: its "components" go on the root after the template's own, its
+// "children" under the root after the template's own ("set" reaches both the template's and the added
+// components). A template can itself be such an instance of another template, which is how one body is shared by
+// several characters. References in the added parts resolve from the instance's root, like the template's own.
 // A scene file is {"name": "...", "objects": [ ...object specs... ]}.
 // Every problem is one error line "file: object path: field: message"; loading goes on with the rest.
 #include <optional>

@@ -148,6 +148,47 @@ TEST_F(DataTest, MalformedSceneFileIsOneErrorNotACrash) {
     std::filesystem::remove_all(dir);
 }
 
+// A template that is an instance of another and adds to it, as one body shared by several characters.
+TEST_F(DataTest, ATemplateBuiltOnAnotherAddsItsComponentsAndChildrenAfterTheOthers) {
+    auto dir = std::filesystem::temp_directory_path() / ("templates_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "templates");
+    std::ofstream(dir / "templates" / "body.json") << R"({"name": "Body", "tag": "Enemy", "layer": 12,
+      "components": [{"type": "Probe", "label": "body"}, {"type": "Everything", "count": 1}],
+      "children": [{"name": "Hand", "children": [{"name": "Tip"}]}]})";
+    std::ofstream(dir / "templates" / "hero.json") << R"({"template": "body", "name": "Hero", "tag": "Player",
+      "layer": 11, "set": {"Everything": {"count": 2}, "Probe": {"label": "hero"}},
+      "components": [{"type": "Probe", "label": "own"}],
+      "children": [{"name": "Sensor", "components": [{"type": "Everything", "anchor": "/Hero/Hand/Tip", "other": "../Hand"}]}]})";
+    world->GetSystem<AssetDatabase>()->SetRoot(dir.string());
+    LogCapture log;
+    TestSupport::BuildScene(*world, R"({"objects": [{"template": "hero", "name": "Hero", "position": [1, 0, 0],
+      "set": {"Everything": {"speed": 3}}}]})");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 0u);
+    GameObject* hero = world->FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->Name(), "Hero");
+    EXPECT_EQ(hero->Layer(), 11);
+    EXPECT_EQ(world->FindWithTag("Enemy"), nullptr);
+    // The body's parts first, then the hero's own, each in its own order.
+    auto probes = hero->GetComponents<TestSupport::Probe>();
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_EQ(probes[0]->label, "body");
+    EXPECT_EQ(probes[1]->label, "hero") << "\"set\" comes after the added parts and names the last of a type";
+    auto* everything = hero->GetComponent<Everything>();
+    ASSERT_NE(everything, nullptr);
+    EXPECT_EQ(everything->count, 2);
+    EXPECT_FLOAT_EQ(everything->speed, 3.0f);
+    auto children = hero->ChildObjects();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]->Name(), "Hand");
+    EXPECT_EQ(children[1]->Name(), "Sensor");
+    auto* sensor = children[1]->GetComponent<Everything>();
+    ASSERT_TRUE(sensor && sensor->anchor && sensor->other);
+    EXPECT_EQ(sensor->anchor->GetGameObject().FullPath(), "Hero/Hand/Tip");
+    EXPECT_EQ(sensor->other->FullPath(), "Hero/Hand");
+}
+
 TEST_F(DataTest, TagQueriesAndUndefinedTags) {
     TestSupport::BuildScene(*world, R"({"objects": [
       {"name": "L1", "tag": "Lamp"}, {"name": "L2", "tag": "Lamp", "active": false}, {"name": "L3", "tag": "Lamp"}]})");
