@@ -113,13 +113,18 @@ void CharacterControl::Move(Engine::Vec3 move, bool crouch, bool jump) {
             m_GroundCheckDistance = 0.1f;
         }
     } else if (body) {
-        Engine::Vec3 gravity(0.0f, -9.81f, 0.0f);
-        if (auto* physics = GetWorld().GetSystem<Engine::PhysicsWorld>()) gravity = physics->Gravity();
-        Engine::Vec3 force = (m_GravityMultiplier - 1.0f) * gravity;
         const Engine::Vec3 velocity = body->Velocity();
-        if (t.InverseTransformDirection(velocity).z < 1.0f)
-            force += t.Forward() * (maxAirborneMoveForce * m_ForwardAmount);
-        body->AddForce(force);
+        // With the body's gravity off something else carries the character (flight, the rope): no extra pull
+        // and no air push then, or a hovering flyer would sink and one flying backwards would gain speed.
+        if (body->UseGravity()) {
+            Engine::Vec3 gravity(0.0f, -9.81f, 0.0f);
+            if (auto* physics = GetWorld().GetSystem<Engine::PhysicsWorld>()) gravity = physics->Gravity();
+            // Gravity pulls on the whole mass: the extra share is a multiple of it, whatever the body weighs.
+            Engine::Vec3 force = body->Mass() * (m_GravityMultiplier - 1.0f) * gravity;
+            if (t.InverseTransformDirection(velocity).z < 1.0f)
+                force += t.Forward() * (maxAirborneMoveForce * m_ForwardAmount);
+            body->AddForce(force);
+        }
         // A rising character must not be caught by the ground straight after take-off.
         m_GroundCheckDistance = velocity.y < 0.0f ? m_OrigGroundCheckDistance : 0.15f;
     }

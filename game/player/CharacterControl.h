@@ -26,11 +26,11 @@ public:
     // Designer data.
     bool optimizedForAI = true;
     uint32_t groundRaycastMask = 0;
-    float maxAirborneMoveForce = 300.0f;
+    float maxAirborneMoveForce = 300.0f;  // newtons, on the body's mass
     float m_MovingTurnSpeed = 360.0f;
     float m_StationaryTurnSpeed = 180.0f;
     float m_JumpPower = 12.0f;
-    float m_GravityMultiplier = 2.0f;
+    float m_GravityMultiplier = 2.0f;  // gravity in the air while the body's gravity is on
     float m_RunCycleLegOffset = 0.2f;
     float m_MoveSpeedMultiplier = 1.0f;
     float m_AnimSpeedMultiplier = 1.0f;

@@ -93,6 +93,7 @@ TEST(CharacterLocomotionScenario, AJumpLeavesTheGroundAndLands) {
     EXPECT_TRUE(leftGround);
     EXPECT_TRUE(landed);
     EXPECT_GT(highest - groundY, 2.0f);
+    EXPECT_LT(highest - groundY, 3.7f);  // no higher than a jump has ever taken the character
     city.world->RunSeconds(0.3f, Frame);
     EXPECT_NEAR(city.Position().y, groundY, 0.05f);
     EXPECT_TRUE(city.control->Grounded());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/camera/OrbitCamera.h"
 #include "engine/core/GameObject.h"
@@ -170,11 +171,15 @@ TEST(PowersScenario, TakesOffFliesAlongTheCameraAndLands) {
     EXPECT_TRUE(effects->GetGameObject().GetComponent<Engine::ParticleSystem>()->IsPlaying());
     EXPECT_GT(city.Position().y, start.y + 1.0f);  // the take-off lifts on its own
 
+    // Forward follows the camera's view: looking level, the flight stays at its height.
+    city.Rig()->SetYawPitch(city.Rig()->Yaw(), 0.0f);
+    const float liftedTo = city.Position().y;
     city.Play(R"([{"t": 0, "hold": "VerticalJoystick", "value": 1}, {"t": 1, "release": "VerticalJoystick"}])");
     city.Run(1.0f);
     EXPECT_TRUE(fly->Running());
     const Vec3 flown = city.Position() - start;
     EXPECT_GT(std::sqrt(flown.x * flown.x + flown.z * flown.z), 3.0f);
+    EXPECT_GT(city.Position().y, liftedTo - 0.5f);
     EXPECT_LT(city.Get<App::EnergyScript>()->GetCurrentEnergy(), energyBefore);
 
     city.Play(R"([{"t": 0, "hold": "FlyDownButton"}])");
@@ -187,6 +192,55 @@ TEST(PowersScenario, TakesOffFliesAlongTheCameraAndLands) {
     EXPECT_FALSE(effects->GetGameObject().GetComponent<Engine::ParticleSystem>()->IsPlaying());
     EXPECT_TRUE(city.Grounded());
     EXPECT_LT(city.Position().y, start.y + 0.5f);
+}
+
+TEST(PowersScenario, TheFlightHoversWithoutInputAndFliesAtSpeedsACameraCanFollow) {
+    PowersCity city;
+    ASSERT_TRUE(city.loaded);
+    // Above the north-south road through the middle of the city, looking north along it.
+    city.Place(Vec3(0.0f, 0.2f, -40.0f), 0.0f);
+    city.Get<App::EnergyScript>()->flyCost = 0.0f;  // the figures, not the energy, are measured here
+    auto* fly = city.Get<App::Player::FlyController>();
+    auto* body = city.Get<Engine::Rigidbody>();
+    auto horizontalSpeed = [body] {
+        const Vec3 v = body->Velocity();
+        return std::sqrt(v.x * v.x + v.z * v.z);
+    };
+    city.Play(R"([{"t": 0, "press": "FlyButton"}])");
+    city.Run(2.0f);
+    ASSERT_TRUE(fly->Running());
+    const float hoverFrom = city.Position().y;
+    city.Run(3.0f);
+    EXPECT_NEAR(city.Position().y, hoverFrom, 0.5f) << "no input, no sinking";
+    EXPECT_TRUE(fly->Running());
+
+    city.Play(R"([{"t": 0, "hold": "FlyUpButton"}, {"t": 3, "release": "FlyUpButton"}])");
+    city.Run(2.5f);
+    EXPECT_GT(body->Velocity().y, 3.0f);
+    EXPECT_LT(body->Velocity().y, 20.0f);
+    city.Run(1.5f);
+
+    city.Rig()->SetYawPitch(0.0f, 0.0f);
+    const float cruise = city.Position().y;
+    city.Play(R"([{"t": 0, "hold": "VerticalJoystick", "value": 1}, {"t": 4, "release": "VerticalJoystick"}])");
+    city.Run(3.9f);
+    const float forward = horizontalSpeed();
+    EXPECT_GT(forward, 10.0f);
+    EXPECT_LT(forward, 60.0f);
+    EXPECT_NEAR(city.Position().y, cruise, 1.0f);  // level with a level camera
+    city.Run(2.0f);
+
+    city.Play(R"([{"t": 0, "hold": "VerticalJoystick", "value": -1}, {"t": 4, "release": "VerticalJoystick"}])");
+    city.Run(3.9f);
+    EXPECT_GT(horizontalSpeed(), 5.0f);
+    EXPECT_LE(horizontalSpeed(), forward * 1.01f) << "backing up is no faster than flying forward";
+    city.Run(2.0f);
+
+    city.Play(R"([{"t": 0, "hold": "FlyDownButton"}, {"t": 1, "release": "FlyDownButton"}])");
+    city.Run(0.95f);
+    ASSERT_TRUE(fly->Running());
+    EXPECT_LT(body->Velocity().y, -5.0f);
+    EXPECT_GT(body->Velocity().y, -40.0f);
 }
 
 TEST(PowersScenario, ClimbsUpAWallAndLeavesItByJumping) {
@@ -340,6 +394,44 @@ TEST(PowersScenario, ACameraLookingStraightDownLeavesTheFlyingBodysHeadingAlone)
     EXPECT_LT(Engine::Math::Angle(heading, after), 1.0f);
     const Vec3 p = city.Position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+}
+
+TEST(PowersScenario, AShortPullStaysAtEightMetresASecondAndALongOneStartsAtFiftyAndSlowsToEight) {
+    struct Pull {
+        const char* name;
+        Vec3 from;
+        float yaw;
+        float firstSpeed, lastSpeed;
+    };
+    // Both at the east wall of the fourteen-metre building: from five metres, and from forty-four across the
+    // street corner.
+    for (const Pull& c : {Pull{"short", Vec3(-6.0f, 0.2f, 18.0f), -90.0f, 8.0f, 8.0f},
+                          Pull{"long", Vec3(29.0f, 0.2f, 0.0f), -66.0f, 50.0f, 8.0f}}) {
+        SCOPED_TRACE(c.name);
+        PowersCity city;
+        ASSERT_TRUE(city.loaded);
+        city.Place(c.from, c.yaw);
+        city.Rig()->SetYawPitch(c.yaw, -8.0f);
+        city.Run(0.2f);
+        auto* rope = city.Get<App::Player::RopeController>();
+        // The pull moves the body about its hips, which the tilt turns it around: their travel is the pull's.
+        Engine::Transform* hips = city.Player()->GetTransform().Find("Hips");
+        ASSERT_NE(hips, nullptr);
+        city.Play(R"([{"t": 0, "press": "RopeButton"}])");
+        std::vector<float> speeds;  // m/s, one a physics step while the character is pulled
+        Vec3 last = hips->Position();
+        for (int i = 0; i < 300 && (i < 5 || rope->Running()); ++i) {
+            city.world->RunFrames(1, 0.02f);
+            const float speed = Engine::Math::Distance(hips->Position(), last) / 0.02f;
+            last = hips->Position();
+            if (rope->Running() && speed > 0.5f) speeds.push_back(speed);
+        }
+        EXPECT_FALSE(rope->Running());
+        ASSERT_GT(speeds.size(), 10u);
+        EXPECT_NEAR(speeds.front(), c.firstSpeed, 0.5f);
+        EXPECT_NEAR(speeds.back(), c.lastSpeed, 0.5f);
+        for (size_t i = 1; i < speeds.size(); ++i) EXPECT_LE(speeds[i], speeds[i - 1] + 0.05f) << i;
+    }
 }
 
 TEST(PowersScenario, ASecondRopePressReleasesThePullAndTheBodyTurnsUpright) {

@@ -117,8 +117,39 @@ TEST(CharacterControl, AirControlPushesOnlyWhileTheForwardSpeedIsBelowOne) {
         f.Steps(2);
         ASSERT_EQ(f.driver->velocities.size(), 2u);
         const float gained = f.driver->velocities[1].z - f.driver->velocities[0].z;
-        if (c.pushed) EXPECT_GT(gained, 1.0f) << c.forwardSpeed;
+        // The air force acts on the body's mass for one step.
+        if (c.pushed) EXPECT_NEAR(gained, f.control->maxAirborneMoveForce / f.body->Mass() * Step, 1e-3f) << c.forwardSpeed;
         else EXPECT_NEAR(gained, 0.0f, 1e-3f) << c.forwardSpeed;
+    }
+}
+
+TEST(CharacterControl, InTheAirGravityIsDoubledWhateverTheMassAndNothingIsAddedWhileTheBodysGravityIsOff) {
+    struct Case {
+        float mass;
+        bool gravity;  // the body's own: off while flying or on the rope
+        float gained;  // vertical speed over one step with no input
+    };
+    const float g = 9.81f * Step;
+    for (Case c : {Case{1.0f, true, -2.0f * g}, Case{70.0f, true, -2.0f * g}, Case{70.0f, false, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.mass << " kg, gravity " << c.gravity);
+        Flat f;
+        f.body->SetMass(c.mass);
+        const Engine::Vec3 high(0.0f, 20.0f, 0.0f);
+        f.player->GetTransform().SetPosition(high);
+        f.body->SetPosition(high);
+        f.body->SetVelocity(Engine::Vec3(0.0f));
+        f.body->SetUseGravity(c.gravity);
+        f.driver->move = Engine::Vec3(0, 0, -1);  // backwards: the air push would add to it
+        f.Steps(2);
+        ASSERT_FALSE(f.control->Grounded());
+        f.driver->velocities.clear();
+        f.Steps(2);
+        ASSERT_EQ(f.driver->velocities.size(), 2u);
+        const Engine::Vec3 change = f.driver->velocities[1] - f.driver->velocities[0];
+        EXPECT_NEAR(change.y, c.gained, 1e-3f);
+        if (!c.gravity) {
+            EXPECT_NEAR(Engine::Math::Magnitude(f.body->Velocity()), 0.0f, 1e-4f);
+        }
     }
 }
 
