@@ -26,6 +26,7 @@ public:
     StoreTempDir& operator=(const StoreTempDir&) = delete;
 
     std::string File(const std::string& name) const { return (root / name).string(); }
+    std::string Root() const { return root.string(); }
 
 private:
     std::filesystem::path root;
