@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
 
     auto& store = world.GetOrAddSystem<Engine::StoreSystem>();
     std::string storePath = options.store.empty() ? Engine::KeyValueStore::DefaultPath() : options.store;
-    if (!store.Open(storePath)) Engine::Log::Error("Running without a persistent store: cannot open '" + storePath + "'.");
+    // A store that cannot be opened has said why in one line; the run goes on without saving.
+    store.Open(storePath);
 
     // Input: keyboard and mouse, game controllers and the scripted timeline all feed the same named controls.
     auto& input = world.Slot<Engine::Input>();
@@ -133,9 +134,11 @@ int main(int argc, char** argv) {
 
     store.Store().Commit();
     if (!options.report.empty()) {
-        std::ofstream out(options.report);
+        std::ofstream out(options.report, std::ios::binary);
+        out << Engine::RunReport::Text(world) << "\n";
+        // A full disk shows only when the text is flushed.
+        out.close();
         if (!out) return Fail("cannot write the report '" + options.report + "'", 5);
-        out << Engine::RunReport::Build(world).dump(2) << "\n";
     }
     return 0;
 }

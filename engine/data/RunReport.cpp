@@ -21,4 +21,8 @@ nlohmann::json RunReport::Build(World& world) {
     return out;
 }
 
+std::string RunReport::Text(World& world) {
+    return Build(world).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace Engine

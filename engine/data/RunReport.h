@@ -15,6 +15,9 @@ struct RunReport {
     std::map<std::string, std::function<nlohmann::json(World&)>> sections;
     static void AddSection(World& world, const std::string& name, std::function<nlohmann::json(World&)> fn);
     static nlohmann::json Build(World& world);
+    // The report as indented JSON text. Bytes that are not UTF-8 (a scene name or a path from the command line,
+    // say) come out as U+FFFD instead of failing the whole report.
+    static std::string Text(World& world);
 };
 
 }  // namespace Engine

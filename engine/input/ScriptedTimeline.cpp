@@ -5,7 +5,6 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -51,16 +50,24 @@ bool Live(TouchPhase phase) { return phase != TouchPhase::Ended && phase != Touc
 
 bool ScriptedTimeline::LoadFile(const std::string& path) {
     scriptName = path;
-    std::ifstream file(path);
-    if (!file) {
+    std::ifstream file(path, std::ios::binary);
+    // Read in pieces up to one byte past the limit: pipes and devices have no size to ask for beforehand.
+    std::string text;
+    std::string piece(64 * 1024, '\0');
+    while (file && text.size() <= MaxFileBytes) {
+        file.read(piece.data(), piece.size());
+        text.append(piece.data(), static_cast<std::size_t>(file.gcount()));
+    }
+    if (!file.eof() || text.size() > MaxFileBytes) {
         entries.clear();
         Rewind();
-        Log::Error("Input timeline '" + path + "' could not be read; nothing to replay.");
+        Log::Error("Input timeline '" + path + "' " +
+                   (text.size() > MaxFileBytes ? "is larger than " + std::to_string(MaxFileBytes >> 20) + " MiB"
+                                               : std::string("could not be read")) +
+                   "; nothing to replay.");
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str());
+    return Parse(text);
 }
 
 bool ScriptedTimeline::LoadString(const std::string& json, const std::string& name) {

@@ -19,7 +19,11 @@ class ScriptedTimeline : public IInputSource {
 public:
     ScriptedTimeline() = default;
 
-    // Replace the script. False when nothing could be read (missing file, malformed JSON).
+    // Larger files are refused unread: a timeline is a few kilobytes, and the path may be an endless device.
+    static constexpr std::size_t MaxFileBytes = 16u << 20;
+
+    // Replace the script. False when nothing could be read (missing file, a file over MaxFileBytes,
+    // malformed JSON).
     bool LoadFile(const std::string& path);
     bool LoadString(const std::string& json, const std::string& scriptName = "<string>");
 

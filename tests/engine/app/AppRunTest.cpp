@@ -76,15 +76,54 @@ TEST_F(AppRun, BadArgumentsAndDataFailClearly) {
     const BadArgs cases[] = {
         {"--headless --bogus", 2, "unknown option '--bogus'"},
         {"--headless --frames", 2, "needs a value"},
-        {"--headless --frames ten", 2, "non-negative integer"},
+        {"--headless --frames ten", 2, "needs a whole number"},
         {"--headless --fixed-dt 0", 2, "--fixed-dt"},
+        // A frame length that becomes 0 on its way to the frame would never end the run.
+        {"--headless --seconds 1 --fixed-dt 1e-300", 2, "--fixed-dt needs a number from 0.0001 to 1, got '1e-300'"},
+        {"--headless --seconds 1 --fixed-dt 2", 2, "--fixed-dt needs a number from 0.0001 to 1"},
+        {"--headless --seconds 1e300", 2, "--seconds needs a number from 0 to 1000000"},
+        {"--headless --seconds nan", 2, "--seconds needs a number"},
+        {"--headless --frames 99999999999", 2, "--frames needs a whole number from 0 to 100000000"},
+        {"--headless --frames 1 --width 0", 2, "--width needs a whole number from 1 to 16384"},
+        {"--headless --frames 1 --at -1", 2, "--at needs a number from 0"},
         {"--headless --frames 1 --scene NoSuchScene", 3, "cannot load the first scene"},
         {"--headless --frames 1 --input /nonexistent/timeline.json", 3, "input timeline"},
+        // An endless file is not read into memory without end.
+        {"--headless --frames 1 --input /dev/zero", 3, "'/dev/zero' is larger than 16 MiB"},
+        {"--headless --frames 1 --report /dev/full", 5, "cannot write the report '/dev/full'"},
+        {"--headless --frames 1 --report /", 5, "cannot write the report '/'"},
     };
     for (const auto& c : cases) {
         auto r = RunApp(std::string(c.args) + " --store " + P("store.sqlite"));
         EXPECT_EQ(r.exitCode, c.code) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.fragment), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+TEST_F(AppRun, TheHelpListsTheRangesAndTheExitCodes) {
+    auto r = RunApp("--help");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("--fixed-dt X"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("(0.0001 to 1; default:"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("5 the report cannot be written"), std::string::npos) << r.output;
+}
+
+// A scene name from the command line is bytes, not text; the report at exit must not fail on it.
+TEST_F(AppRun, ASceneNameThatIsNotUtf8NeverAbortsTheRun) {
+    const std::string name = "\xff\xfe";
+    fs::create_directories(dir / "assets" / "scenes");
+    fs::copy(fs::path(GAME_ASSETS_DIR) / "project.json", dir / "assets" / "project.json");
+    std::ofstream(dir / "assets" / "scenes" / (name + ".json")) << R"({"objects": []})";
+    auto r = RunApp("--headless --frames 2 --assets " + P("assets") + " --scene '" + name + "' --report " +
+                    P("report.json") + " --store " + P("store.sqlite"));
+    EXPECT_EQ(r.output.find("terminate"), std::string::npos) << r.output;
+    // Either the name is refused as no scene of the build, or the run goes on and its report is valid JSON.
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.exitCode << "\n" << r.output;
+    if (r.exitCode == 0) {
+        std::ifstream in(P("report.json"));
+        auto report = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(report.is_discarded()) << r.output;
+        EXPECT_EQ(report["scene"], "\uFFFD\uFFFD");
     }
 }
 
