@@ -19,6 +19,7 @@
 #include "game/core/PlayerHealthBar.h"
 #include "game/core/TemplatesContainer.h"
 #include "game/core/TriggerStaySensor.h"
+#include "game/core/WhoIsInitializer.h"
 #include "game/economy/GunCatalogue.h"
 #include "game/economy/SaveEntities.h"
 #include "game/economy/VehicleCatalogue.h"
@@ -40,6 +41,8 @@ void RegisterCoreGameTypes() {
         .Field("gunCatalogue", &TemplatesContainer::gunCatalogue)
         .Field("vehicleCatalogue", &TemplatesContainer::vehicleCatalogue);
 
+    // The entity kinds exist before anything in the scene can ask for them.
+    r.Register<WhoIsInitializer>("WhoIsInitializer").Base<Engine::Behaviour>().Order(-1100);
     // The save tree comes first so that components reading it on creation find it built.
     r.Register<SaveSystem::SaveEntities>("SaveEntities").Base<Engine::Behaviour>().Order(-1000);
     r.Register<Armor>("Armor")
