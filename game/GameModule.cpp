@@ -6,6 +6,7 @@
 #include "game/player/PlayerTypes.h"
 #include "game/player/PowerTypes.h"
 #include "game/spawn/SpawnTypes.h"
+#include "game/weapons/WeaponTypes.h"
 
 namespace App {
 void RegisterGameTypes() {
@@ -15,5 +16,6 @@ void RegisterGameTypes() {
     Player::RegisterModesTypes();
     Player::RegisterPowerTypes();
     Spawn::RegisterSpawnTypes();
+    Weapons::RegisterWeaponTypes();
 }
 }  // namespace App

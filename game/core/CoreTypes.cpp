@@ -23,6 +23,7 @@
 #include "game/economy/GunCatalogue.h"
 #include "game/economy/SaveEntities.h"
 #include "game/economy/VehicleCatalogue.h"
+#include "game/economy/VehicleTemplateId.h"
 
 namespace App {
 
@@ -33,8 +34,23 @@ void RegisterCoreGameTypes() {
         .Field("killMoneyPercentage", &GameConfigAsset::killMoneyPercentage)
         .Field("minKillMoney", &GameConfigAsset::minKillMoney)
         .Field("maxKillMoney", &GameConfigAsset::maxKillMoney);
-    r.Register<GunCatalogue>("GunCatalogue");
-    r.Register<VehicleCatalogue>("VehicleCatalogue");
+    r.Register<GunCatalogue>("GunCatalogue")
+        .Base<Engine::DataAsset>()
+        .Field("weaponLauncherTemplates", &GunCatalogue::weaponLauncherTemplates)
+        .Field("collectableGunLoadTemplates", &GunCatalogue::collectableGunLoadTemplates)
+        .Field("grenadeTemplates", &GunCatalogue::grenadeTemplates);
+    r.Register<VehicleCatalogue>("VehicleCatalogue")
+        .Base<Engine::DataAsset>()
+        .Field("templates", &VehicleCatalogue::templates)
+        .Field("bikeTemplates", &VehicleCatalogue::bikeTemplates)
+        .Field("superSportTemplates", &VehicleCatalogue::superSportTemplates)
+        .Field("policeTemplates", &VehicleCatalogue::policeTemplates)
+        .Field("taxiTemplates", &VehicleCatalogue::taxiTemplates)
+        .Field("ambulanceTemplates", &VehicleCatalogue::ambulanceTemplates)
+        .Field("firetruckTemplates", &VehicleCatalogue::firetruckTemplates)
+        .Field("bicycles", &VehicleCatalogue::bicycles)
+        .Field("gyroboards", &VehicleCatalogue::gyroboards);
+    r.Register<VehicleTemplateId>("VehicleTemplateId").Base<Engine::Behaviour>().Field("tid", &VehicleTemplateId::tid);
     r.Register<ConfigContainer>("ConfigContainer").Base<Engine::Behaviour>().Field("gameConfig", &ConfigContainer::gameConfig);
     r.Register<TemplatesContainer>("TemplatesContainer")
         .Base<Engine::Behaviour>()

@@ -87,10 +87,24 @@ def camera_rig():
 
 
 def game_services():
-    """The save tree and the game configuration, which the player's armour and the shops read on creation; and
-    the floor of last resort, well below the ground, that brings a player who falls out of the city back."""
-    return {"name": "Game Services", "components": [{"type": "ConfigContainer"}, {"type": "SaveEntities"},
-                                                    {"type": "WorldFloor", "height": -30.0, "searchRadius": 60.0}]}
+    """The save tree and the game configuration, which the player's armour and the shops read on creation; the
+    floor of last resort, well below the ground, that brings a player who falls out of the city back; the entity
+    kinds; the gun and vehicle catalogues and the ammunition pick-up factory."""
+    return {"name": "Game Services", "components": [
+        {"type": "ConfigContainer"}, {"type": "SaveEntities"},
+        {"type": "WorldFloor", "height": -30.0, "searchRadius": 60.0}, {"type": "WhoIsInitializer"},
+        {"type": "TemplatesContainer", "gunCatalogue": "gun_catalogue", "vehicleCatalogue": "vehicle_catalogue"},
+        {"type": "CollectableGunLoadFactory"}]}
+
+
+def pools():
+    """The pools of effects, and the three pools of people, empty until the population is placed in them."""
+    return {"name": "Pools", "components": [
+        {"type": "EnemyPooler", "civilPooler": "Civil Pool", "policePooler": "Police Pool",
+         "rescuerPooler": "Rescuer Pool"},
+        {"type": "SmartPooler"}],
+        "children": [{"name": name, "components": [{"type": "HumanPooler"}]}
+                     for name in ("Civil Pool", "Police Pool", "Rescuer Pool")]}
 
 
 def hud():
@@ -118,6 +132,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
                     "components": [{"type": "Light", "intensity": 1.0}]})
     objects.extend(camera_rig())
     objects.append(game_services())
+    objects.append(pools())
     objects.append(hud())
 
     city = {"name": "City", "children": []}
