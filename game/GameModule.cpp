@@ -16,6 +16,7 @@ void RegisterGameTypes() {
     Player::RegisterModesTypes();
     Player::RegisterPowerTypes();
     Spawn::RegisterSpawnTypes();
+    // After the player's: the weapons add their data to components the character already names.
     Weapons::RegisterWeaponTypes();
 }
 }  // namespace App

@@ -15,6 +15,8 @@ class GrenadeThrowController : public Engine::Behaviour, public Player::ICharact
 public:
     // A grenade or molotov is in hand.
     bool active = false;
+    // The selected grenade kind; Unknown when none has grenades left. Written by the inventory.
+    GunType grenadeType = GunType::Unknown;
     GunType thrownGrenadeType = GunType::Unknown;
 
     // Something to throw and nothing being thrown.

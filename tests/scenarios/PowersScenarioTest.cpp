@@ -532,7 +532,9 @@ TEST(PowersScenario, HoldingAGunTheKickStillLandsWithoutAFightingStance) {
     ASSERT_TRUE(city.loaded);
     auto* counter = city.Player()->AddComponent<ImpactEventCounter>();
     city.Run(1.0f);
-    city.Get<App::Weapons::ShotController>()->running = true;
+    auto* shot = city.Get<App::Weapons::ShotController>();
+    shot->gunType = App::GunType::Pistol;  // with bare hands selected the inventory would put the gun away
+    shot->running = true;
     Dummy dummy;
     PlaceDummy(city, dummy);
     city.Play(R"([{"t": 0, "hold": "kick"}, {"t": 0.3, "release": "kick"}])");

@@ -4,12 +4,14 @@
 
 #include "PlayerCityScenario.h"
 #include "engine/core/Log.h"
+#include "engine/data/RunReport.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/TemplatesContainer.h"
 #include "game/core/WhoIs.h"
 #include "game/spawn/EnemyPooler.h"
 #include "game/spawn/SmartPooler.h"
 #include "game/weapons/CollectableGunLoadFactory.h"
+#include "game/weapons/WeaponInventory.h"
 
 namespace {
 
@@ -33,6 +35,12 @@ TEST(WeaponsCity, TheCityCarriesTheWeaponsServices) {
     EXPECT_TRUE(enemies->civilPooler && enemies->policePooler && enemies->rescuerPooler);
     EXPECT_FALSE(enemies->HasCiviles() || enemies->HasPolices() || enemies->HasRescuers());
     EXPECT_EQ(App::WhoIs::Masks().BulletImpactResolving.size(), 7u);
+
+    // The player's guns in the run report: bare hands, nothing owned, no grenades yet.
+    const nlohmann::json weapons = Engine::RunReport::Build(*city.world)[App::Weapons::WeaponInventory::SectionName];
+    EXPECT_EQ(weapons["selectedGun"], "Unknown");
+    EXPECT_TRUE(weapons["ownedGuns"].empty());
+    EXPECT_EQ(weapons["grenades"]["Molotov"], 0);
 }
 
 }  // namespace
