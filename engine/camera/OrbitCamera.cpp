@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/data/RunReport.h"
 
 namespace Engine {
 
@@ -30,6 +34,20 @@ void OrbitCamera::Awake() {
     yaw = e.y;
     pitch = Math::Clamp(e.x > 180.0f ? e.x - 360.0f : e.x, minPitch, maxPitch);
     currentDistance = distance;
+    RunReport::AddSection(GetWorld(), ReportSection, [](World& world) { return Report(world); });
+}
+
+nlohmann::json OrbitCamera::Report(World& world) {
+    // Asked at exit: the rig of the scene as it is then, if any.
+    const auto* rig = world.FindObjectOfType<OrbitCamera>();
+    if (!rig) return nlohmann::json{{"present", false}};
+    const Transform* cam = rig->cameraTransform.Get();
+    const Vec3 p = cam ? cam->Position() : rig->GetTransform().Position();
+    return nlohmann::json{{"present", true},
+                          {"position", {p.x, p.y, p.z}},
+                          {"yaw", rig->Yaw()},
+                          {"pitch", rig->Pitch()},
+                          {"distance", rig->CurrentDistance()}};
 }
 
 void OrbitCamera::OnEnable() { Snap(); }

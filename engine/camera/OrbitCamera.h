@@ -2,6 +2,8 @@
 // Third-person orbit rig. Its own object is the rotating pivot: it sits on the anchor (plus pivotOffset) and
 // turns by yaw and pitch from the camera input; the camera transform is placed `distance` behind it, pulled in
 // when geometry lies between pivot and camera. Runs late in the frame so the anchor has moved first.
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/camera/CameraCollision.h"
 #include "engine/camera/ICameraInput.h"
 #include "engine/core/Component.h"
@@ -10,6 +12,7 @@
 namespace Engine {
 
 class Transform;
+class World;
 
 class OrbitCamera : public Behaviour {
 public:
@@ -41,6 +44,11 @@ public:
     void SetYawPitch(float yaw, float pitch);
     // Distance from pivot to camera after the last collision test.
     float CurrentDistance() const { return currentDistance; }
+
+    // The run report's "camera" section: where the rig's camera is (world position), its yaw and pitch in degrees
+    // as above, and its distance from the pivot after collision.
+    static constexpr const char* ReportSection = "camera";
+    static nlohmann::json Report(World& world);
 
     // Jumps to the anchor and places the camera now.
     void Snap();

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -507,6 +508,12 @@ void World::FixedStep() {
 }
 
 void World::Frame(float realDelta) {
+    const auto started = std::chrono::steady_clock::now();
+    FrameBody(realDelta);
+    updateTimes.Add(std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count());
+}
+
+void World::FrameBody(float realDelta) {
     if (realDelta < 0.0f || !std::isfinite(realDelta)) realDelta = 0.0f;
     time.unscaledDeltaTime = realDelta;
     time.unscaledTime += realDelta;
@@ -567,7 +574,9 @@ void World::Frame(float realDelta) {
 }
 
 void World::Render() {
+    const auto started = std::chrono::steady_clock::now();
     for (EngineSystem* s : systemOrder) s->OnRender(*this);
+    renderTimes.Add(std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count());
 }
 
 void World::RunFrames(int count, float frameDelta) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -101,6 +102,11 @@ public:
     void SetInputHook(std::function<void(World&)> hook) { inputHook = std::move(hook); }
     void Frame(float realDelta);
     void Render();
+    // Wall-clock seconds that the last frames' Frame() and Render() calls took (the last 10 000 of each), for the
+    // debug overlay and the report's measured figures. Never an input to game logic, which runs on the clocks
+    // of Time alone: a run stays reproducible whatever the machine's speed.
+    const FrameStats& UpdateTimes() const { return updateTimes; }
+    const FrameStats& RenderTimes() const { return renderTimes; }
     // Runs frames of a fixed length; handy for tests and headless runs.
     void RunFrames(int count, float frameDelta);
     void RunSeconds(float seconds, float frameDelta);
@@ -135,8 +141,10 @@ public:
     void OnTagChanged(GameObject& go, const std::string& oldTag);
 
 private:
+    static constexpr int MeasuredFrames = 10000;
     struct Pending;
     void RunPendingStarts();
+    void FrameBody(float realDelta);
     void FixedStep();
     void RunInvokes();
     void RunRoutines();
@@ -153,6 +161,8 @@ private:
 
     Time time;
     Random random;
+    FrameStats updateTimes{MeasuredFrames};
+    FrameStats renderTimes{MeasuredFrames};
     std::function<void(World&)> inputHook;
 
     uint64_t nextInstanceId = 1;

@@ -21,11 +21,15 @@ std::vector<std::string> DebugOverlay::Lines(const World& world, const RenderCou
     std::snprintf(buf, sizeof(buf), "FPS %.1f   frame p50 %.2f ms   p99 %.2f ms", stats.FramesPerSecond(),
                   stats.Percentile(50.0f) * 1000.0f, stats.Percentile(99.0f) * 1000.0f);
     out.emplace_back(buf);
+    std::snprintf(buf, sizeof(buf), "work p50 update %.2f ms   render %.2f ms", world.UpdateTimes().Percentile(50.0f) * 1000.0f,
+                  world.RenderTimes().Percentile(50.0f) * 1000.0f);
+    out.emplace_back(buf);
     std::snprintf(buf, sizeof(buf), "objects %zu   active %zu   behaviours %zu", world.ObjectCount(),
                   world.ActiveObjectCount(), world.BehaviourCount());
     out.emplace_back(buf);
-    std::snprintf(buf, sizeof(buf), "cameras %d   meshes %d drawn %d   batches %d   draws %d   effect tris %d",
-                  c.cameras, c.meshesConsidered, c.meshesDrawn, c.batches, c.drawCalls, c.effectTriangles);
+    std::snprintf(buf, sizeof(buf), "cameras %d   meshes %d drawn %d   batches %d   draws %d   tris %d (effects %d)",
+                  c.cameras, c.meshesConsidered, c.meshesDrawn, c.batches, c.drawCalls, c.Triangles(),
+                  c.effectTriangles);
     out.emplace_back(buf);
     return out;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The debug overlay's state and text: frame rate, frame time p50/p99, object counts and what the renderer drew.
-// Toggled by a key (F3 unless changed) read from the world's input each frame.
+// The debug overlay's state and text: frame rate, frame time p50/p99, the wall-clock work of the frame loop
+// (update and render), object counts and what the renderer drew (draw calls, triangles). Toggled by a key (F3
+// unless changed) read from the world's input each frame.
 #include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/FrameStats.h"
+#include "engine/core/FrameStats.h"
 
 namespace Engine {
 
@@ -18,6 +19,8 @@ struct RenderCounters {
     int batches = 0;
     int drawCalls = 0;
     int effectTriangles = 0;
+    int meshTriangles = 0;
+    int Triangles() const { return meshTriangles + effectTriangles; }
 };
 
 class DebugOverlay {

@@ -106,7 +106,7 @@ void GlRenderer::SetFog(GlShader& shader, const CameraView& camera, const Lighti
     shader.Set("uFogOn", lighting.fog ? 1 : 0);
 }
 
-int GlRenderer::DrawMeshes(const DrawList& list, const CameraView& camera, const Lighting& lighting) {
+int GlRenderer::DrawMeshes(const DrawList& list, const CameraView& camera, const Lighting& lighting, int* triangles) {
     if (!ready) return 0;
     staging.clear();
     for (const MeshBatch& b : list.batches) staging.insert(staging.end(), b.instances.begin(), b.instances.end());
@@ -152,6 +152,7 @@ int GlRenderer::DrawMeshes(const DrawList& list, const CameraView& camera, const
                                 static_cast<GLsizei>(b.instances.size()));
         first += b.instances.size();
         ++draws;
+        if (triangles) *triangles += g.indexCount / 3 * static_cast<int>(b.instances.size());
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

@@ -41,8 +41,8 @@ public:
     bool IsReady() const { return ready; }
     void Shutdown();
 
-    // Returns the number of draw calls issued.
-    int DrawMeshes(const DrawList& list, const CameraView& camera, const Lighting& lighting);
+    // Return the number of draw calls issued; DrawMeshes adds the triangles drawn to `triangles` when given.
+    int DrawMeshes(const DrawList& list, const CameraView& camera, const Lighting& lighting, int* triangles = nullptr);
     int DrawEffects(const std::vector<EffectVertex>& triangles, const CameraView& camera, const Lighting& lighting);
     // Unlit, unfogged primitives (debug lines, overlay text) with an arbitrary transform.
     void DrawPrimitives(const std::vector<EffectVertex>& vertices, unsigned mode, const Mat4& viewProjection,

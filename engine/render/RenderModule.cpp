@@ -2,6 +2,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/data/Fields.h"
+#include "engine/data/RunReport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Light.h"
@@ -111,6 +112,14 @@ void RegisterRenderTypes() {
 }
 
 void InstallRender(World& world, const EngineOptions& options) {
+    // What the last drawn frame cost the renderer. It follows the scene, the cameras and the data alone, so it
+    // reads the same in two runs of the same input; headless runs draw nothing and say so.
+    RunReport::AddSection(world, "render", [](World& w) {
+        const RenderSystem* render = w.GetSystem<RenderSystem>();
+        const RenderCounters c = render ? render->LastCounters() : RenderCounters{};
+        return nlohmann::json{{"window", render != nullptr}, {"cameras", c.cameras},     {"drawCalls", c.drawCalls},
+                              {"triangles", c.Triangles()},   {"meshesDrawn", c.meshesDrawn}, {"batches", c.batches}};
+    });
     if (options.headless) return;
     world.GetOrAddSystem<RenderSystem>();
 }

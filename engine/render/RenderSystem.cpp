@@ -110,7 +110,7 @@ void RenderSystem::DrawCamera(World& world, Camera& camera, int width, int heigh
     counters.meshesDrawn += drawList.InstanceCount();
     counters.batches += drawList.BatchCount();
     counters.effectTriangles += static_cast<int>(drawList.effects.size() / 3);
-    counters.drawCalls += gl->DrawMeshes(drawList, view, lighting);
+    counters.drawCalls += gl->DrawMeshes(drawList, view, lighting, &counters.meshTriangles);
     counters.drawCalls += gl->DrawEffects(drawList.effects, view, lighting);
     if (toWindow && overlay.IsVisible()) DrawDebugGeometry(world, view);
 }

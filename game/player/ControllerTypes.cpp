@@ -42,7 +42,8 @@ void RegisterControllerTypes() {
     r.Register<VehicleHandleSensor>("VehicleHandleSensor").Base<Engine::Behaviour>();
     r.Register<VehicleSensor>("VehicleSensor").Base<Engine::Behaviour>();
     r.Register<Util::PlayerControlDeactivator>("PlayerControlDeactivator").Base<Engine::Behaviour>();
-    r.Register<PlayerReport>("PlayerReport").Base<Engine::Behaviour>();
+    // Its step starts before every other behaviour of the step moves the body.
+    r.Register<PlayerReport>("PlayerReport").Base<Engine::Behaviour>().Order(-2000);
     r.Register<FightController>("FightController").Base<Engine::Behaviour>();
     r.Register<ClimbController>("ClimbController").Base<Engine::Behaviour>();
     r.Register<FlyController>("FlyController").Base<Engine::Behaviour>();

@@ -135,7 +135,15 @@ TEST_F(AppRun, SameSeedAndInputGiveTheSameReport) {
     std::stringstream sa, sb;
     sa << a.rdbuf();
     sb << b.rdbuf();
-    EXPECT_EQ(sa.str(), sb.str());
+    // The same, all but what the machine measured: the wall-clock figures sit in a section of their own.
+    auto withoutMeasured = [](const std::string& text) {
+        auto report = nlohmann::json::parse(text);
+        EXPECT_TRUE(report.contains("measured"));
+        report.erase("measured");
+        return report.dump(2);
+    };
+    EXPECT_EQ(withoutMeasured(sa.str()), withoutMeasured(sb.str()));
+    EXPECT_EQ(nlohmann::json::parse(sa.str())["measured"]["frames"], 120);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/render/DebugOverlay.h"
-#include "engine/render/FrameStats.h"
+#include "engine/core/FrameStats.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;
@@ -40,11 +40,15 @@ TEST(DebugOverlay, LinesReportFrameTimesObjectsAndDrawCounts) {
     DebugOverlay overlay;
     world->RunFrames(10, 0.02f);
     for (int i = 0; i < 10; ++i) overlay.Stats().Add(0.02f);
-    const auto lines = overlay.Lines(*world, RenderCounters{1, 5, 3, 2, 4, 10});
-    ASSERT_EQ(lines.size(), 3u);
+    const auto lines = overlay.Lines(*world, RenderCounters{1, 5, 3, 2, 4, 10, 120});
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "FPS 50.0   frame p50 20.00 ms   p99 20.00 ms");
-    EXPECT_NE(lines[1].find("objects 2   active 1"), std::string::npos) << lines[1];
-    EXPECT_EQ(lines[2], "cameras 1   meshes 5 drawn 3   batches 2   draws 4   effect tris 10");
+    // The loop's own work, measured: ten frames ran, none was drawn.
+    EXPECT_EQ(world->UpdateTimes().SampleCount(), 10);
+    EXPECT_EQ(lines[1].rfind("work p50 update ", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find("render 0.00 ms"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("objects 2   active 1"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3], "cameras 1   meshes 5 drawn 3   batches 2   draws 4   tris 130 (effects 10)");
     std::vector<EffectVertex> text;
     DebugOverlay::BuildTextGeometry(lines, 2.0f, text);
     EXPECT_GT(text.size(), 6u);  // the panel plus glyph quads

@@ -1,5 +1,6 @@
 #pragma once
-// Frame times of the last few seconds for the debug overlay: rate, median and 99th percentile.
+// Durations of the last `capacity` frames (the debug overlay's frame times, the loop's measured work): rate,
+// mean, maximum, median and any other percentile.
 #include <vector>
 
 namespace Engine {
@@ -10,6 +11,9 @@ public:
     void Add(float seconds);  // non-positive or non-finite samples are ignored
     int SampleCount() const { return static_cast<int>(samples.size()); }
     float FramesPerSecond() const;  // from the mean of the kept samples; 0 without samples
+    float Mean() const;             // seconds; 0 without samples
+    float Max() const;              // seconds; 0 without samples
+    float Last() const { return last; }  // the latest kept sample; 0 before any
     // Nearest-rank percentile (p in 0..100) of the kept samples, in seconds; 0 without samples.
     float Percentile(float p) const;
     void Clear();
@@ -18,6 +22,7 @@ private:
     std::vector<float> samples;
     int capacity;
     int next = 0;
+    float last = 0.0f;
 };
 
 }  // namespace Engine

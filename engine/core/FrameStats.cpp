@@ -1,4 +1,4 @@
-#include "engine/render/FrameStats.h"
+#include "engine/core/FrameStats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +12,7 @@ FrameStats::FrameStats(int capacity) : capacity(std::max(capacity, 1)) {
 
 void FrameStats::Add(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) return;
+    last = seconds;
     if (static_cast<int>(samples.size()) < capacity) {
         samples.push_back(seconds);
         return;
@@ -25,6 +26,13 @@ float FrameStats::FramesPerSecond() const {
     const double total = std::accumulate(samples.begin(), samples.end(), 0.0);
     return total > 0.0 ? static_cast<float>(static_cast<double>(samples.size()) / total) : 0.0f;
 }
+
+float FrameStats::Mean() const {
+    if (samples.empty()) return 0.0f;
+    return static_cast<float>(std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size()));
+}
+
+float FrameStats::Max() const { return samples.empty() ? 0.0f : *std::max_element(samples.begin(), samples.end()); }
 
 float FrameStats::Percentile(float p) const {
     if (samples.empty()) return 0.0f;
@@ -40,6 +48,7 @@ float FrameStats::Percentile(float p) const {
 void FrameStats::Clear() {
     samples.clear();
     next = 0;
+    last = 0.0f;
 }
 
 }  // namespace Engine
