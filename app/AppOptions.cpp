@@ -54,7 +54,7 @@ const std::vector<OptionRow>& Table() {
         {"--seconds", Kind::Double, "none", "stop after S seconds of unscaled time", [](AppOptions& o, const std::string& v) { o.seconds = std::atof(v.c_str()); }, 0, 1e6},
         {"--fixed-dt", Kind::Double, "1/60 headless, real time in a window", "fixed frame length in seconds, for reproducible runs", [](AppOptions& o, const std::string& v) { o.fixedDt = std::atof(v.c_str()); }, 1e-4, 1},
         {"--input", Kind::Text, "none", "scripted input timeline (JSON)", [](AppOptions& o, const std::string& v) { o.input = v; }},
-        {"--scene", Kind::Text, "build index 0", "first scene by name", [](AppOptions& o, const std::string& v) { o.scene = v; }},
+        {"--scene", Kind::Text, "build index 0", "first scene: a name of the build, or a build index", [](AppOptions& o, const std::string& v) { o.scene = v; }},
         {"--seed", Kind::Int, "12345", "random seed", [](AppOptions& o, const std::string& v) { o.seed = static_cast<unsigned>(std::atoll(v.c_str())); }, 0, 2147483647},
         {"--report", Kind::Text, "none", "write a JSON summary of the run to FILE at exit", [](AppOptions& o, const std::string& v) { o.report = v; }},
         {"--store", Kind::Text, "$XDG_DATA_HOME/herocity/store.sqlite", "key-value store file", [](AppOptions& o, const std::string& v) { o.store = v; }},

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     if (!options.headless) input.AddSource(pads);
     if (!options.input.empty()) {
         auto timeline = std::make_shared<Engine::ScriptedTimeline>();
+        timeline->SetKnownControls(bindings.ControlNames());
         if (!timeline->LoadFile(options.input)) return Fail("cannot load the input timeline '" + options.input + "'", 3);
         input.AddSource(timeline);
     }
@@ -84,8 +85,17 @@ int main(int argc, char** argv) {
     world.SetInputHook([&input](Engine::World& w) { input.Update(w.GetTime().UnscaledTime()); });
 
     auto& scenes = world.GetOrAddSystem<Engine::SceneManager>();
-    bool loaded = options.scene.empty() ? scenes.LoadSceneNow(world, 0) : scenes.LoadSceneNow(world, options.scene);
-    if (!loaded) return Fail("cannot load the first scene", 3);
+    // --scene names a scene of the build, or gives its build index.
+    const std::string first = options.scene.empty() ? Engine::SceneManager::SceneNameForIndex(world, 0)
+                                                    : Engine::SceneManager::BuildSceneName(world, options.scene);
+    if (first.empty()) {
+        std::string names;
+        for (const auto& name : settings.scenes) names += (names.empty() ? "'" : ", '") + name + "'";
+        return Fail("the scene '" + options.scene + "' is not in the build; the build has " +
+                        (names.empty() ? std::string("no scenes") : names + " (or their indexes)"), 3);
+    }
+    // The reason is the log's error line.
+    if (!scenes.LoadSceneNow(world, first)) return 3;
 
     const double fixedDt = options.fixedDt > 0 ? options.fixedDt : (options.headless ? 1.0 / 60.0 : -1.0);
     bool screenshotTaken = options.screenshot.empty();

@@ -1,12 +1,12 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/data/JsonFile.h"
 
 namespace Engine {
 
@@ -42,17 +42,12 @@ std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(World&
     auto* assets = world.GetSystem<AssetDatabase>();
     std::string root = assets ? assets->Root() : AssetDatabase::DefaultRoot();
     std::string path = root + "/animators/" + id + ".json";
-    if (id.empty() || id.find("..") != std::string::npos) {
-        Log::Error("Animator controller id '" + id + "' is not a valid id.");
+    if (!AssetDatabase::ValidId(id)) {
+        Log::Error("Animator controller id '" + AssetDatabase::IdForMessage(id) + "' is not a valid id.");
     } else {
-        std::ifstream in(path);
-        if (!in) {
-            Log::Error("Animator controller '" + id + "' not found: " + path);
-        } else {
-            nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-            if (doc.is_discarded()) Log::Error("Animator controller '" + id + "' (" + path + "): malformed JSON");
-            else result = Parse(id, doc, path);
-        }
+        std::string error;
+        if (auto doc = JsonFile::Read(path, error)) result = Parse(id, *doc, path);
+        else Log::Error("Animator controller '" + id + "' (" + path + "): " + error);
     }
     controllers[id] = result;
     return result;

@@ -1,13 +1,16 @@
 #include "engine/data/AssetDatabase.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/data/DataAsset.h"
 #include "engine/data/Fields.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/LoadContext.h"
 #include "engine/data/SceneLoader.h"
 
@@ -22,11 +25,22 @@ std::string AssetDatabase::DefaultRoot() {
     return GAME_ASSETS_DIR;
 }
 
+bool AssetDatabase::ValidId(const std::string& id) {
+    // Ids are file names under our own folders: nothing that climbs out of them, nothing a file system refuses.
+    if (id.empty() || id.size() > MaxIdLength || id[0] == '/') return false;
+    if (id.find("..") != std::string::npos || id.find('\\') != std::string::npos) return false;
+    return std::none_of(id.begin(), id.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+std::string AssetDatabase::IdForMessage(const std::string& id) {
+    return id.size() <= 64 ? id : id.substr(0, 64) + "... (" + std::to_string(id.size()) + " characters)";
+}
+
 namespace {
-// Ids are file names under our own folders: nothing that climbs out of them.
-bool SafeId(const std::string& id) {
-    if (id.empty() || id.find("..") != std::string::npos || id.find('\\') != std::string::npos) return false;
-    return id[0] != '/';
+// Anything there: a directory in its place is reported by the reader, not taken for a missing template.
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) && !ec;
 }
 }  // namespace
 
@@ -37,28 +51,37 @@ std::string AssetDatabase::DataPath(const std::string& id) const { return root +
 const json* AssetDatabase::TemplateJson(const std::string& id) {
     auto it = templates.find(id);
     if (it == templates.end()) {
+        // A problem is reported once by whoever asked for the template, with their context (TemplateProblem).
         std::optional<json> doc;
-        if (!SafeId(id)) Log::Error("Template id '" + id + "' is not a valid id.");
-        else if (std::filesystem::exists(TemplatePath(id))) doc = SceneLoader::ReadJsonFile(TemplatePath(id));
-        // A missing template is reported once by whoever asked for it, with their context.
+        std::string error;
+        if (!ValidId(id)) error = "'" + IdForMessage(id) + "' is not a valid template id";
+        else if (!IsFile(TemplatePath(id))) error = "unknown template '" + id + "'";
+        else if (!(doc = JsonFile::Read(TemplatePath(id), error))) error = TemplatePath(id) + ": " + error;
+        if (!doc) templateErrors[id] = error;
         it = templates.emplace(id, std::move(doc)).first;
     }
     return it->second ? &*it->second : nullptr;
 }
 
+std::string AssetDatabase::TemplateProblem(const std::string& id) const {
+    const auto it = templateErrors.find(id);
+    return it == templateErrors.end() ? "unknown template '" + IdForMessage(id) + "'" : it->second;
+}
+
 bool AssetDatabase::HasTemplate(const std::string& id) {
     if (templates.count(id)) return templates[id].has_value();
-    return SafeId(id) && std::filesystem::exists(TemplatePath(id)) && TemplateJson(id);
+    return ValidId(id) && IsFile(TemplatePath(id)) && TemplateJson(id);
 }
 
 GameObject* AssetDatabase::InstantiateImpl(World& world, const std::string& id, const Vec3* position,
                                            const Quat* rotation, Transform* parent) {
     const json* spec = TemplateJson(id);
     if (!spec) {
-        Log::Error("Cannot instantiate unknown template '" + id + "'.");
+        Log::Error("Cannot instantiate template '" + IdForMessage(id) + "': " + TemplateProblem(id) + ".");
         return nullptr;
     }
     LoadContext ctx(world, this, TemplatePath(id));
+    ctx.templateChain.push_back(id);
     GameObject* go = SceneLoader::Build(*spec, parent, ctx);
     if (!go) return nullptr;
     ctx.RunFixups();
@@ -89,6 +112,7 @@ GameObject* AssetDatabase::Prototype(World& world, const std::string& id) {
     const json* spec = TemplateJson(id);
     if (!spec) return nullptr;
     LoadContext ctx(world, this, TemplatePath(id));
+    ctx.templateChain.push_back(id);
     GameObject* go = SceneLoader::Build(*spec, &prototypeHolder->GetTransform(), ctx);
     if (!go) return nullptr;
     ctx.RunFixups();
@@ -106,8 +130,8 @@ std::shared_ptr<Object> AssetDatabase::DataAsset(World& world, const std::string
     std::shared_ptr<Object> result;
     std::string err;
     std::optional<json> doc;
-    if (!SafeId(id)) err = "data asset id '" + id + "' is not a valid id";
-    else doc = SceneLoader::ReadJsonFile(DataPath(id));
+    if (!ValidId(id)) err = "data asset id '" + IdForMessage(id) + "' is not a valid id";
+    else if (!(doc = JsonFile::Read(DataPath(id), err))) err = DataPath(id) + ": " + err;
     if (doc) {
         if (!doc->is_object() || !doc->contains("type") || !(*doc)["type"].is_string()) {
             err = DataPath(id) + ": a data asset needs a \"type\" string";

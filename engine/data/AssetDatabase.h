@@ -32,10 +32,18 @@ public:
     const std::string& Root() const { return root; }
     static std::string DefaultRoot();
 
+    // Ids name files under the assets folder: at most MaxIdLength characters, nothing that climbs out of it.
+    static constexpr std::size_t MaxIdLength = 128;
+    static bool ValidId(const std::string& id);
+    // The id as error lines show it: cut short when it is long.
+    static std::string IdForMessage(const std::string& id);
+
     std::string TemplatePath(const std::string& id) const;
     std::string ScenePath(const std::string& name) const;
     std::string DataPath(const std::string& id) const;
+    // The template's spec; nullptr when it cannot be had, and TemplateProblem says why, for the caller's line.
     const nlohmann::json* TemplateJson(const std::string& id);
+    std::string TemplateProblem(const std::string& id) const;
     bool HasTemplate(const std::string& id);
 
     // Instantiates a template at its own pose, or at the given pose, optionally under a parent. Under an inactive
@@ -64,6 +72,7 @@ private:
                                 Transform* parent);
     std::string root;
     std::map<std::string, std::optional<nlohmann::json>> templates;
+    std::map<std::string, std::string> templateErrors;
     std::map<std::string, std::shared_ptr<Object>> dataAssets;
     std::map<std::string, std::string> dataErrors;
     Ref<GameObject> prototypeHolder;

@@ -8,9 +8,12 @@
 //
 //   struct GunEntry { std::string name; int price;
 //       static void Describe(StructFields<GunEntry>& f) { f.Field("name", &GunEntry::name).Field("price", &GunEntry::price); } };
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -52,6 +55,10 @@ struct IsAssetRef : std::false_type {};
 template <class U>
 struct IsAssetRef<AssetRef<U>> : std::true_type {};
 bool ReadFloats(const json& v, float* out, int n, std::string& error);
+// An integer, or a float with no fraction, that fits 64 bits.
+bool ReadWholeNumber(const json& v, int64_t& out, std::string& error);
+// "number 1e+39 is out of range (-3.40282e+38..3.40282e+38)"
+std::string OutOfRange(const json& v, double lo, double hi);
 bool ReadColor(const json& v, Vec4& out, std::string& error);
 const char* JsonTypeName(const json& v);
 }  // namespace detail
@@ -69,15 +76,14 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const json& v, T& out, LoadContext&, std::string& e) {
-        if (v.is_number_integer()) {
-            out = static_cast<T>(v.get<int64_t>());
-            return true;
-        }
-        if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<int64_t>(v.get<double>()))) {
-            out = static_cast<T>(v.get<double>());
-            return true;
-        }
-        return e = std::string("expected an integer, got ") + detail::JsonTypeName(v), false;
+        int64_t value = 0;
+        if (!detail::ReadWholeNumber(v, value, e)) return false;
+        if (!std::in_range<T>(value))
+            return e = detail::OutOfRange(v, static_cast<double>(std::numeric_limits<T>::min()),
+                                          static_cast<double>(std::numeric_limits<T>::max())),
+                   false;
+        out = static_cast<T>(value);
+        return true;
     }
     static json Write(const T& v) { return v; }
 };
@@ -86,7 +92,12 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool Read(const json& v, T& out, LoadContext&, std::string& e) {
         if (!v.is_number()) return e = std::string("expected a number, got ") + detail::JsonTypeName(v), false;
-        out = static_cast<T>(v.get<double>());
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            return e = detail::OutOfRange(v, -static_cast<double>(std::numeric_limits<T>::max()),
+                                          static_cast<double>(std::numeric_limits<T>::max())),
+                   false;
+        out = static_cast<T>(d);
         return true;
     }
     static json Write(const T& v) { return v; }
@@ -95,8 +106,15 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const json& v, T& out, LoadContext&, std::string& e) {
+        using U = std::underlying_type_t<T>;
         if (!v.is_number_integer()) return e = std::string("expected an integer (enum), got ") + detail::JsonTypeName(v), false;
-        out = static_cast<T>(v.get<int64_t>());
+        int64_t value = 0;
+        if (!detail::ReadWholeNumber(v, value, e)) return false;
+        if (!std::in_range<U>(value))
+            return e = detail::OutOfRange(v, static_cast<double>(std::numeric_limits<U>::min()),
+                                          static_cast<double>(std::numeric_limits<U>::max())),
+                   false;
+        out = static_cast<T>(static_cast<U>(value));
         return true;
     }
     static json Write(const T& v) { return static_cast<int64_t>(v); }
@@ -133,7 +151,12 @@ struct FieldCodec<Quat> {
         float f[4] = {0, 0, 0, 1};
         if (v.is_array() && v.size() == 4) {
             if (!detail::ReadFloats(v, f, 4, e)) return false;
-            out = glm::normalize(Quat(f[3], f[0], f[1], f[2]));
+            const double lengthSquared = static_cast<double>(f[0]) * f[0] + static_cast<double>(f[1]) * f[1] +
+                                         static_cast<double>(f[2]) * f[2] + static_cast<double>(f[3]) * f[3];
+            if (!(lengthSquared > 1e-12) || !std::isfinite(lengthSquared))
+                return e = "a rotation quaternion needs a length between 1e-6 and 1e19", false;
+            const float inv = static_cast<float>(1.0 / std::sqrt(lengthSquared));
+            out = Quat(f[3] * inv, f[0] * inv, f[1] * inv, f[2] * inv);
             return true;
         }
         if (!detail::ReadFloats(v, f, 3, e)) return false;

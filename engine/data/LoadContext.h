@@ -21,6 +21,9 @@ public:
     std::string objectPath;        // path of the object being read, for error lines
     GameObject* current = nullptr;  // object whose component is being read (references are relative to it)
     GameObject* root = nullptr;     // root of the file's objects (for "/..." absolute paths inside templates)
+    int depth = 0;                  // objects above the one being read, counted through enclosing templates
+    std::vector<std::string> templateChain;  // templates being instantiated around this load, outermost first
+    std::string includedFrom;                // "file: object path" of the outermost object instantiating them
 
     // Runs after the whole file is built; a resolver that fails logs its own error.
     void Defer(std::function<void()> fixup) { fixups.push_back(std::move(fixup)); }

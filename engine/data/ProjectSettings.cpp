@@ -1,11 +1,10 @@
 #include "engine/data/ProjectSettings.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/JsonFile.h"
 
 namespace Engine {
 
@@ -25,16 +24,13 @@ void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
 }
 
 bool ProjectSettings::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error(path + ": cannot open the project settings");
+    std::string error;
+    auto doc = JsonFile::Read(path, error);
+    if (!doc || !doc->is_object()) {
+        Log::Error(path + ": cannot use the project settings: " + (doc ? "the root is not an object" : error));
         return false;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error(path + ": malformed JSON");
-        return false;
-    }
+    nlohmann::json& j = *doc;
     if (j.contains("tags") && j["tags"].is_array()) {
         for (auto& t : j["tags"]) {
             if (t.is_string()) tags.push_back(t.get<std::string>());

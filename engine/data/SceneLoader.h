@@ -11,7 +11,11 @@
 // components). A template can itself be such an instance of another template, which is how one body is shared by
 // several characters. References in the added parts resolve from the instance's root, like the template's own.
 // A scene file is {"name": "...", "objects": [ ...object specs... ]}.
-// Every problem is one error line "file: object path: field: message"; loading goes on with the rest.
+// Every problem is one error line "file: object path: field: message"; loading goes on with the rest. In the
+// path an object without a name is "#<its index in the list>". An object whose transform cannot be used (not
+// numbers, a position outside WorldLimits, a zero quaternion, too large a scale), one nested deeper than
+// WorldLimits::MaxHierarchyDepth, and a template that includes itself are left out with their children; other
+// bad fields keep their defaults.
 #include <optional>
 #include <string>
 
@@ -30,14 +34,19 @@ class SceneLoader {
 public:
     // Builds a spec (and its subtree) under parent without activating it; references are resolved by
     // ctx.RunFixups() and creation callbacks by World::ActivateBuilt, both by the caller.
-    static GameObject* Build(const nlohmann::json& spec, Transform* parent, LoadContext& ctx);
+    // index: the spec's place in its list, for the error lines of an unnamed object (-1: not in a list).
+    static GameObject* Build(const nlohmann::json& spec, Transform* parent, LoadContext& ctx, int index = -1);
+    // Whether a document has the shape of a scene (an object with an "objects" array).
+    static bool IsSceneDocument(const nlohmann::json& doc);
+    static constexpr const char* NotASceneMessage = "a scene needs an \"objects\" array";
     // Builds and activates every object of a scene document; returns the number of root objects made.
     static int BuildScene(World& world, const nlohmann::json& doc, const std::string& file);
-    // Reads a JSON file; logs and returns nullopt when it is missing or malformed.
-    static std::optional<nlohmann::json> ReadJsonFile(const std::string& path);
     // Applies {"TypeName": {field: value}} to the components of an object.
     static void ApplyFieldOverrides(GameObject& go, const nlohmann::json& set, LoadContext& ctx);
     static void ReadComponentFields(GameObject& go, const nlohmann::json& spec, LoadContext& ctx);
+
+private:
+    static void BuildChildren(const nlohmann::json& spec, GameObject& go, LoadContext& ctx);
 };
 
 }  // namespace Engine

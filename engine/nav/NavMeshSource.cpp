@@ -1,8 +1,13 @@
 #include "engine/nav/NavMeshSource.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldLimits.h"
 #include "engine/nav/NavigationSystem.h"
 
 namespace Engine {
@@ -12,6 +17,13 @@ void PushVertex(std::vector<float>& verts, const Vec3& v) {
     verts.push_back(v.x);
     verts.push_back(v.y);
     verts.push_back(v.z);
+}
+
+// The grid is sized from the vertices: one far-flung source would ask for more tiles than memory holds.
+bool InsideTheWorld(const std::vector<float>& verts, size_t from) {
+    for (size_t i = from; i < verts.size(); ++i)
+        if (!(std::fabs(verts[i]) <= WorldLimits::MaxCoordinate)) return false;
+    return true;
 }
 }  // namespace
 
@@ -25,12 +37,22 @@ void NavMeshSource::AppendTriangles(std::vector<float>& verts, std::vector<int>&
     }
     const Transform& t = GetTransform();
     const int base = static_cast<int>(verts.size() / 3);
+    const auto outside = [&] {
+        if (InsideTheWorld(verts, static_cast<size_t>(base) * 3)) return false;
+        verts.resize(static_cast<size_t>(base) * 3);
+        char bound[32];
+        std::snprintf(bound, sizeof bound, "%g", WorldLimits::MaxCoordinate);
+        Log::Error("NavMeshSource on '" + GetGameObject().FullPath() + "': its geometry reaches outside the world " +
+                   "(each coordinate within -" + bound + ".." + bound + "); source skipped");
+        return true;
+    };
     if (shape == Box) {
         const Vec3 h = size * 0.5f;
         for (int i = 0; i < 8; ++i) {
             Vec3 local = center + Vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
             PushVertex(verts, t.TransformPoint(local));
         }
+        if (outside()) return;
         // Corner quads of the six faces; each triangle is wound so that its normal points away from the box
         // centre, which Recast needs to tell floors from ceilings.
         static constexpr int faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
@@ -65,6 +87,7 @@ void NavMeshSource::AppendTriangles(std::vector<float>& verts, std::vector<int>&
         }
     }
     for (const Vec3& v : vertices) PushVertex(verts, t.TransformPoint(v));
+    if (outside()) return;
     for (size_t i = 0; i < triangles.size(); i += 3) {
         int i0 = base + triangles[i], i1 = base + triangles[i + 1], i2 = base + triangles[i + 2];
         Vec3 p0(verts[i0 * 3], verts[i0 * 3 + 1], verts[i0 * 3 + 2]);

@@ -1,6 +1,7 @@
 #include "engine/nav/NavMeshSurface.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -11,7 +12,7 @@ namespace Engine {
 namespace {
 float Checked(const std::string& owner, const char* name, float value, float lo, float hi) {
     if (value >= lo && value <= hi) return value;
-    float fixed = std::clamp(value, lo, hi);
+    float fixed = std::isnan(value) ? lo : std::clamp(value, lo, hi);
     Log::Error("NavMeshSurface on '" + owner + "': " + name + " " + std::to_string(value) + " is outside " +
                std::to_string(lo) + ".." + std::to_string(hi) + "; using " + std::to_string(fixed));
     return fixed;

@@ -131,9 +131,15 @@ std::vector<NavTileBuilder::Blob> NavTileBuilder::BuildLayers(const NavBuildInpu
         return {};
     }
 
+    if (!grid.Fits()) {
+        Log::Error("Navigation mesh: a grid of " + std::to_string(grid.width) + " x " + std::to_string(grid.height) +
+                   " tiles is more than " + std::to_string(NavGrid::MaxTiles) + "; no mesh built");
+        return {};
+    }
     // Bucket triangles by tile column range once, so each tile only looks at its neighbours' triangles.
     const int nt = static_cast<int>(in.tris.size() / 3);
-    std::vector<std::vector<int>> buckets(static_cast<size_t>(grid.width * grid.height));
+    const auto cellIndex = [&](int x, int z) { return static_cast<size_t>(z) * static_cast<size_t>(grid.width) + static_cast<size_t>(x); };
+    std::vector<std::vector<int>> buckets(static_cast<size_t>(grid.TileCount()));
     const float margin = tc.border * s.cellSize;
     for (int t = 0; t < nt; ++t) {
         float minx = 1e30f, maxx = -1e30f, minz = 1e30f, maxz = -1e30f;
@@ -145,18 +151,18 @@ std::vector<NavTileBuilder::Blob> NavTileBuilder::BuildLayers(const NavBuildInpu
             maxz = std::max(maxz, v[2]);
         }
         auto cell = [&](float v, float o, int n) {
-            return std::clamp(static_cast<int>(std::floor((v - o) / grid.tileWorldSize)), 0, n - 1);
+            return static_cast<int>(std::clamp(std::floor((v - o) / grid.tileWorldSize), 0.0f, static_cast<float>(n - 1)));
         };
         int x0 = cell(minx - margin, grid.bmin.x, grid.width), x1 = cell(maxx + margin, grid.bmin.x, grid.width);
         int z0 = cell(minz - margin, grid.bmin.z, grid.height), z1 = cell(maxz + margin, grid.bmin.z, grid.height);
         for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) buckets[static_cast<size_t>(z * grid.width + x)].push_back(t);
+            for (int x = x0; x <= x1; ++x) buckets[cellIndex(x, z)].push_back(t);
     }
 
     std::vector<Blob> out;
     for (int ty = 0; ty < grid.height; ++ty)
         for (int tx = 0; tx < grid.width; ++tx)
-            BuildTile(in, grid, tc, tx, ty, buckets[static_cast<size_t>(ty * grid.width + tx)], comp, out);
+            BuildTile(in, grid, tc, tx, ty, buckets[cellIndex(tx, ty)], comp, out);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -125,6 +126,13 @@ void NavigationSystem::Build() {
     Vec3 bmin, bmax;
     input.Bounds(bmin, bmax);
     const NavGrid grid = NavGrid::Over(bmin, bmax, settings);
+    if (!grid.Fits()) {
+        char span[160];
+        std::snprintf(span, sizeof span, "x %g..%g, z %g..%g", bmin.x, bmax.x, bmin.z, bmax.z);
+        Log::Error(std::string("Navigation mesh: the sources span ") + span + ", more than " +
+                   std::to_string(NavGrid::MaxTiles) + " tiles; no mesh built");
+        return;
+    }
     const uint64_t hash = input.Hash();
     const std::string path = CachePath();
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,7 @@ TEST_F(AppRun, BadArgumentsAndDataFailClearly) {
         {"--headless --frames 99999999999", 2, "--frames needs a whole number from 0 to 100000000"},
         {"--headless --frames 1 --width 0", 2, "--width needs a whole number from 1 to 16384"},
         {"--headless --frames 1 --at -1", 2, "--at needs a number from 0"},
-        {"--headless --frames 1 --scene NoSuchScene", 3, "cannot load the first scene"},
+        {"--headless --frames 1 --scene NoSuchScene", 3, "the scene 'NoSuchScene' is not in the build"},
         {"--headless --frames 1 --input /nonexistent/timeline.json", 3, "input timeline"},
         // An endless file is not read into memory without end.
         {"--headless --frames 1 --input /dev/zero", 3, "'/dev/zero' is larger than 16 MiB"},
@@ -144,6 +145,51 @@ TEST_F(AppRun, SameSeedAndInputGiveTheSameReport) {
     };
     EXPECT_EQ(withoutMeasured(sa.str()), withoutMeasured(sb.str()));
     EXPECT_EQ(nlohmann::json::parse(sa.str())["measured"]["frames"], 120);
+}
+
+// Scenes are the build's, by name or index; anything else, and a scene that cannot load, is one error and exit 3.
+TEST_F(AppRun, TheSceneIsOneOfTheBuildByNameOrIndex) {
+    // A copy of the assets whose build also lists a scene without objects and a scene with one bad object.
+    const fs::path assets = dir / "assets";
+    fs::copy(GAME_ASSETS_DIR, assets, fs::copy_options::recursive);
+    auto project = nlohmann::json::parse(std::ifstream(assets / "project.json"));
+    project["scenes"].push_back("NoObjects");
+    project["scenes"].push_back("Fuzz");
+    std::ofstream(assets / "project.json") << project.dump();
+    std::ofstream(assets / "scenes" / "NoObjects.json") << R"({"name": "NoObjects"})";
+    fs::copy_file(fs::path(GAME_TEST_DATA_DIR) / "bad-data" / "scene-05.json", assets / "scenes" / "Fuzz.json");
+    std::ofstream(P("typo.json")) << R"([{"t": 0, "press": "JumpButon"}])";
+
+    struct Case {
+        std::string args;
+        int code;
+        std::string fragment;
+        const char* scene;  // in the report, when the run goes on
+    };
+    const Case cases[] = {
+        {"--scene ../templates/player", 3, "the scene '../templates/player' is not in the build", nullptr},
+        {"--scene ../scenes/Sandbox", 3, "is not in the build", nullptr},
+        {"--scene 9", 3, "the scene '9' is not in the build", nullptr},
+        {"--scene NoObjects", 3, "NoObjects.json: a scene needs an \"objects\" array.", nullptr},
+        {"--scene 3", 0, "", "Sandbox"},
+        {"--scene Fuzz --input " + (fs::path(GAME_TEST_DATA_DIR) / "bad-data" / "short_play.json").string(), 0, "Fuzz.json: #0/#1/#0/#0: position: [4.29497e+09, 4, -122] is outside the world", "Fuzz"},
+        {"--scene Sandbox --input " + P("typo.json"), 0,
+         "Input timeline '" + P("typo.json") + "' entry 0: unknown control 'JumpButon'; skipped.", "Sandbox"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(P("report.json"));
+        auto r = RunApp("--headless --frames 40 --fixed-dt 0.02 --assets " + assets.string() + " " + c.args + " --store " +
+                        P("store.sqlite") + " --report " + P("report.json"));
+        EXPECT_EQ(r.exitCode, c.code) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.fragment), std::string::npos) << c.args << "\n" << r.output;
+        if (c.code != 0) {
+            // One line says why; nothing else complains.
+            EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.args << "\n" << r.output;
+            EXPECT_FALSE(fs::exists(P("report.json"))) << c.args;
+        } else {
+            EXPECT_EQ(nlohmann::json::parse(std::ifstream(P("report.json")))["scene"], c.scene) << c.args;
+        }
+    }
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ TEST_F(DataTest, MalformedSceneFileIsOneErrorNotACrash) {
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes" / "Broken.json") << "{\"objects\": [ {\"name\": ";
     world->GetSystem<AssetDatabase>()->SetRoot(dir.string());
+    world->Slot<ProjectSettings>().scenes.push_back("Broken");
     auto& scenes = world->GetOrAddSystem<SceneManager>();
     LogCapture log;
     EXPECT_FALSE(scenes.LoadSceneNow(*world, "Broken"));
@@ -210,6 +211,7 @@ TEST_F(DataTest, AsyncSceneLoadReplacesTheSceneAndKeepsSurvivors) {
     std::ofstream(dir / "scenes" / "Next.json")
         << R"({"objects": [{"name": "NewThing", "components": [{"type": "Probe", "label": "new"}]}]})";
     world->GetSystem<AssetDatabase>()->SetRoot(dir.string());
+    world->Slot<ProjectSettings>().scenes.push_back("Next");
     auto& scenes = world->GetOrAddSystem<SceneManager>();
     TestSupport::BuildScene(*world, R"({"objects": [
       {"name": "Old", "components": [{"type": "Probe", "label": "old"}]},
