@@ -59,11 +59,16 @@ void OrbitCamera::LateUpdate() { Place(GetWorld().GetTime().DeltaTime(), false);
 void OrbitCamera::Place(float dt, bool snap) {
     Transform& pivot = GetTransform();
     if (ICameraInput* in = input.Get(); in && !snap && in->IsEnabled() && in->IsViewingActivated()) {
-        float dx = in->ViewX(), dy = in->ViewY();
-        if (std::isfinite(dx)) yaw = Math::Repeat(yaw + dx * yawSpeed * dt, 360.0f);
+        // A turn that overflows (a huge input or speed) is dropped: the angles stay finite whatever comes in.
+        const float dx = in->ViewX(), dy = in->ViewY();
+        const float turn = dx * yawSpeed * dt;
+        if (std::isfinite(turn)) yaw = Math::Repeat(yaw + turn, 360.0f);
         // Pushing the view up looks up, which is a smaller pitch.
-        if (std::isfinite(dy)) pitch += (invertY ? dy : -dy) * pitchSpeed * dt;
+        const float tilt = (invertY ? dy : -dy) * pitchSpeed * dt;
+        if (std::isfinite(tilt)) pitch += tilt;
     }
+    if (!std::isfinite(yaw)) yaw = 0.0f;
+    if (!std::isfinite(pitch)) pitch = 0.0f;
     pitch = Math::Clamp(pitch, minPitch, maxPitch);
     const Quat rotation = Math::Euler(pitch, yaw, 0.0f);
 

@@ -104,27 +104,53 @@ void GameControllerSource::Poll(Input& input, double) {
     const int id = SourceId();
     if (rebound) {
         input.ClearSource(id);
+        latch.Clear();
         rebound = false;
     }
     const float deadZone = bindings.PadDeadZone();
+
+    // Which physical inputs are held, by their SDL name ("a", "righttrigger>0.5"), then the context each drives.
+    std::vector<std::string> physical;
+    std::map<std::string, std::vector<std::string>> contextsOf;
+    std::map<std::string, bool> held;
+    for (std::size_t i = 0; i < bindings.padButtons.size(); ++i) {
+        const auto& b = bindings.padButtons[i];
+        bool down = false;
+        for (const Pad& pad : pads) {
+            const auto it = pad.buttons.find(buttonCodes[i]);
+            down = down || (it != pad.buttons.end() && (it->second.down || it->second.pressedSincePoll));
+        }
+        physical.push_back(b.padButton);
+        contextsOf[b.padButton].push_back(b.context);
+        held[b.padButton] = held[b.padButton] || down;
+    }
+    for (std::size_t i = 0; i < bindings.padAxisButtons.size(); ++i) {
+        const auto& b = bindings.padAxisButtons[i];
+        bool down = false;
+        for (const Pad& pad : pads) down = down || Axis(pad, axisButtonCodes[i]) >= b.threshold;
+        physical.push_back(b.padAxis + ">" + std::to_string(b.threshold));
+        contextsOf[physical.back()].push_back(b.context);
+        held[physical.back()] = held[physical.back()] || down;
+    }
+    std::map<std::string, std::string> driving;
+    for (const auto& [name, down] : held)
+        if (down) driving[name] = latch.Resolve(name, contextsOf[name], input.ActiveContexts());
+    latch.EndPoll();
+    const auto drives = [&](std::size_t i, const std::string& context) {
+        const auto it = driving.find(physical[i]);
+        return it != driving.end() && it->second == context;
+    };
 
     std::map<std::string, bool> buttons;
     std::map<std::string, bool> keys;
     for (std::size_t i = 0; i < bindings.padButtons.size(); ++i) {
         const auto& b = bindings.padButtons[i];
-        bool held = false;
-        for (const Pad& pad : pads) {
-            const auto it = pad.buttons.find(buttonCodes[i]);
-            held = held || (it != pad.buttons.end() && (it->second.down || it->second.pressedSincePoll));
-        }
         auto& target = b.key.empty() ? buttons[b.button] : keys[b.key];
-        target = target || held;
+        target = target || drives(i, b.context);
     }
     for (std::size_t i = 0; i < bindings.padAxisButtons.size(); ++i) {
         const auto& b = bindings.padAxisButtons[i];
-        bool held = false;
-        for (const Pad& pad : pads) held = held || Axis(pad, axisButtonCodes[i]) >= b.threshold;
-        buttons[b.button] = buttons[b.button] || held;
+        buttons[b.button] = buttons[b.button] || drives(bindings.padButtons.size() + i, b.context);
     }
     std::map<std::string, float> axes;
     for (std::size_t i = 0; i < bindings.padAxes.size(); ++i) {

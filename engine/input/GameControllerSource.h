@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/BindingContextLatch.h"
 #include "engine/input/IInputSource.h"
 #include "engine/input/InputBindings.h"
 
@@ -57,6 +58,7 @@ private:
     std::vector<int> axisCodes;        // parallel to bindings.padAxes
     std::vector<int> axisButtonCodes;  // parallel to bindings.padAxisButtons
     bool rebound = false;
+    BindingContextLatch latch;
     std::vector<Pad> pads;
 };
 

@@ -97,8 +97,21 @@ void Input::SetButton(const std::string& name, bool held, int sourceId) {
     controls[name].heldBySource[sourceId] = held;
 }
 
+namespace {
+float Bounded(float value, float limit) { return std::isnan(value) ? 0.0f : std::clamp(value, -limit, limit); }
+}  // namespace
+
 void Input::SetAxis(const std::string& name, float value, int sourceId) {
-    controls[name].axisBySource[sourceId] = std::isfinite(value) ? value : 0.0f;
+    controls[name].axisBySource[sourceId] = Bounded(value, 1.0f);
+}
+
+void Input::SetMovementAxis(const std::string& name, float value, int sourceId) {
+    controls[name].axisBySource[sourceId] = Bounded(value, MaxMovement);
+}
+
+void Input::SetContext(const std::string& name, bool active) {
+    if (active) contexts.insert(name);
+    else contexts.erase(name);
 }
 
 void Input::SetVisible(const std::string& name, bool visible) { visibility[name] = visible; }

@@ -9,6 +9,7 @@
 // sees the same values.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,8 +44,17 @@ public:
     bool GetButtonUp(const std::string& name) const;
 
     void SetButton(const std::string& name, bool held, int sourceId = DirectSourceId);
-    // Values are stored as given: sticks are expected in -1..1, pointer axes are scaled movement.
+    // Every axis value is bounded where it comes in, whatever the source: NaN reads as 0, a stick's deflection
+    // is clamped to -1..1 and a movement (pointer motion, wheel, view swipe) to -MaxMovement..MaxMovement.
+    static constexpr float MaxMovement = 1000.0f;
     void SetAxis(const std::string& name, float value, int sourceId = DirectSourceId);
+    void SetMovementAxis(const std::string& name, float value, int sourceId = DirectSourceId);
+
+    // Binding contexts: named sets of bindings the game switches on and off (see README.md). Device sources
+    // read them at their next poll.
+    void SetContext(const std::string& name, bool active);
+    bool ContextActive(const std::string& name) const { return contexts.count(name) > 0; }
+    const std::set<std::string>& ActiveContexts() const { return contexts; }
 
     // On-screen presentation flags; they do not change what the control reports.
     void SetVisible(const std::string& name, bool visible);
@@ -95,6 +105,7 @@ private:
     std::unordered_map<std::string, Control> keys;
     std::unordered_map<std::string, bool> visibility;
     std::unordered_map<std::string, bool> slideIn;
+    std::set<std::string> contexts;
     std::vector<Touch> touches;
     glm::vec2 mousePosition{0.0f};
     glm::vec2 mouseDelta{0.0f};

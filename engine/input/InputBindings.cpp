@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonFile.h"
 #include "engine/input/KeyNames.h"
 
 namespace Engine {
@@ -38,6 +37,7 @@ public:
             else if (section == "mouseButtons") Each(section, value, [&](const Json& e) { return Mouse(e); });
             else if (section == "mouseMotion") Each(section, value, [&](const Json& e) { return Motion(e); });
             else if (section == "gamepad") Gamepad(value);
+            else if (section == "controls") Each(section, value, [&](const Json& e) { return Control(e); }, false);
             else Log::Error("Input bindings '" + sourceName + "': unknown section '" + section + "'; skipped.");
         }
     }
@@ -45,13 +45,13 @@ public:
 private:
     // Each entry parser returns an empty string on success, else the reason it was refused.
     template <typename EntryParser>
-    void Each(const std::string& section, const Json& list, EntryParser parse) {
+    void Each(const std::string& section, const Json& list, EntryParser parse, bool objects = true) {
         if (!list.is_array()) {
             Log::Error("Input bindings '" + sourceName + "': section '" + section + "' is not a list; skipped.");
             return;
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string reason = list[i].is_object() ? parse(list[i]) : "not an object";
+            const std::string reason = !objects || list[i].is_object() ? parse(list[i]) : "not an object";
             if (!reason.empty())
                 Log::Error("Input bindings '" + sourceName + "': " + section + " entry " + std::to_string(i) + ": " +
                            reason + "; skipped.");
@@ -77,6 +77,12 @@ private:
         return true;
     }
 
+    // Absent leaves the base bindings; present must name a context.
+    static bool Context(const Json& entry, std::string& context) {
+        if (!entry.contains("context")) return true;
+        return Text(entry, "context", context);
+    }
+
     static std::string KeyField(const Json& entry, const char* field, std::string& key) {
         if (!Text(entry, field, key)) return std::string("missing text field '") + field + "'";
         if (!KeyNames::IsKnown(key)) return "unknown key '" + key + "'";
@@ -84,10 +90,17 @@ private:
         return {};
     }
 
+    std::string Control(const Json& e) {
+        if (!e.is_string() || e.get<std::string>().empty()) return "not a control name";
+        out.controls.push_back(e.get<std::string>());
+        return {};
+    }
+
     std::string Key(const Json& e) {
         InputBindings::KeyButton b;
         if (auto reason = KeyField(e, "key", b.key); !reason.empty()) return reason;
         if (!Text(e, "button", b.button)) return "missing text field 'button'";
+        if (!Context(e, b.context)) return "'context' is not a context name";
         out.keys.push_back(b);
         return {};
     }
@@ -106,6 +119,7 @@ private:
         if (!Text(e, "mouse", b.mouseButton)) return "missing text field 'mouse'";
         if (!IsMouseButtonName(b.mouseButton)) return "unknown mouse button '" + b.mouseButton + "'";
         if (!Text(e, "button", b.button)) return "missing text field 'button'";
+        if (!Context(e, b.context)) return "'context' is not a context name";
         out.mouseButtons.push_back(b);
         return {};
     }
@@ -138,6 +152,7 @@ private:
         if (hasButton == hasKey) return "needs exactly one of the text fields 'button' and 'key'";
         if (hasKey)
             if (auto reason = KeyField(e, "key", b.key); !reason.empty()) return reason;
+        if (!Context(e, b.context)) return "'context' is not a context name";
         out.padButtons.push_back(b);
         return {};
     }
@@ -157,6 +172,7 @@ private:
         if (!Text(e, "button", b.button)) return "missing text field 'button'";
         if (!Number(e, "threshold", 0.5f, b.threshold) || b.threshold <= 0.0f || b.threshold > 1.0f)
             return "'threshold' is not a number in (0, 1]";
+        if (!Context(e, b.context)) return "'context' is not a context name";
         out.padAxisButtons.push_back(b);
         return {};
     }
@@ -201,14 +217,12 @@ void Replace(std::vector<Entry>& base, const std::vector<Entry>& overrides, Targ
 }  // namespace
 
 InputBindings InputBindings::FromFile(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        Log::Error("Input bindings '" + path + "' could not be read; no bindings loaded.");
+    std::string text, error;
+    if (!JsonFile::ReadText(path, JsonFile::MaxBytes, text, error)) {
+        Log::Error("Input bindings '" + path + "' could not be read (" + error + "); no bindings loaded.");
         return {};
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return FromString(text.str(), path);
+    return FromString(text, path);
 }
 
 InputBindings InputBindings::FromString(const std::string& json, const std::string& sourceName) {
@@ -224,6 +238,19 @@ InputBindings InputBindings::FromString(const std::string& json, const std::stri
 
 std::string InputBindings::DefaultPath() { return std::string(GAME_ASSETS_DIR) + "/data/input_bindings.json"; }
 
+std::set<std::string> InputBindings::ControlNames() const {
+    std::set<std::string> names(controls.begin(), controls.end());
+    for (const auto& b : keys) names.insert(b.button);
+    for (const auto& b : keyAxes) names.insert(b.axis);
+    for (const auto& b : mouseButtons) names.insert(b.button);
+    for (const auto& b : mouseMotion) names.insert(b.axis);
+    for (const auto& b : padButtons)
+        if (!b.button.empty()) names.insert(b.button);
+    for (const auto& b : padAxes) names.insert(b.axis);
+    for (const auto& b : padAxisButtons) names.insert(b.button);
+    return names;
+}
+
 void InputBindings::Override(const InputBindings& overrides) {
     Replace(keys, overrides.keys, [](const KeyButton& b) { return b.button; });
     Replace(keyAxes, overrides.keyAxes, [](const KeyAxis& b) { return b.axis; });
@@ -233,6 +260,8 @@ void InputBindings::Override(const InputBindings& overrides) {
     Replace(padAxes, overrides.padAxes, [](const PadAxis& b) { return b.axis; });
     Replace(padAxisButtons, overrides.padAxisButtons, [](const PadAxisButton& b) { return b.button; });
     if (overrides.padDeadZone) padDeadZone = overrides.padDeadZone;
+    for (const auto& c : overrides.controls)
+        if (std::find(controls.begin(), controls.end(), c) == controls.end()) controls.push_back(c);
 }
 
 }  // namespace Engine

@@ -2,15 +2,18 @@
 // Which physical input drives which named control. Loaded from data (see engine/input/README.md
 // for the format and the default mapping); bad entries are logged one line each and skipped.
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
 struct InputBindings {
+    // Button bindings may belong to a binding context ("context"; empty: the base bindings), see README.md.
     struct KeyButton {
         std::string key;     // lower-cased SDL key name
         std::string button;  // control name
+        std::string context;
     };
     struct KeyAxis {
         std::string axis;
@@ -20,6 +23,7 @@ struct InputBindings {
     struct MouseButton {
         std::string mouseButton;  // "left", "middle", "right", "x1", "x2"
         std::string button;
+        std::string context;
     };
     struct MouseMotion {
         std::string axis;
@@ -30,6 +34,7 @@ struct InputBindings {
         std::string padButton;  // SDL game controller button name ("a", "leftshoulder", "dpup", ...)
         std::string button;     // control name, or
         std::string key;        // a keyboard key it stands in for (e.g. "left shift")
+        std::string context;
     };
     struct PadAxis {
         std::string padAxis;  // SDL game controller axis name ("leftx", "lefty", "righttrigger", ...)
@@ -40,6 +45,7 @@ struct InputBindings {
         std::string padAxis;
         std::string button;
         float threshold = 0.5f;
+        std::string context;
     };
 
     std::vector<KeyButton> keys;
@@ -50,6 +56,11 @@ struct InputBindings {
     std::vector<PadAxis> padAxes;
     std::vector<PadAxisButton> padAxisButtons;
     std::optional<float> padDeadZone;
+    // Controls no device binds (on-screen only, or driven by scripts), listed so that naming them is no typo.
+    std::vector<std::string> controls;
+
+    // Every control name these bindings know: the listed controls and whatever a binding drives.
+    std::set<std::string> ControlNames() const;
 
     static constexpr float DefaultPadDeadZone = 0.2f;
     float PadDeadZone() const { return padDeadZone.value_or(DefaultPadDeadZone); }

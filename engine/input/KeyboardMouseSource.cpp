@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
@@ -20,6 +21,9 @@ const char* MouseButtonName(Uint8 button) {
         default: return nullptr;
     }
 }
+
+const std::string& PhysicalOf(const InputBindings::KeyButton& b) { return b.key; }
+const std::string& PhysicalOf(const InputBindings::MouseButton& b) { return b.mouseButton; }
 
 bool HeldIn(const std::map<std::string, bool>& snapshot, const std::string& name) {
     const auto it = snapshot.find(name);
@@ -129,10 +133,28 @@ std::map<std::string, bool> KeyboardMouseSource::Snapshot(std::map<std::string, 
     return snapshot;
 }
 
+template <typename Binding>
+std::map<std::string, std::string> KeyboardMouseSource::Contexts(BindingContextLatch& latch,
+                                                                 const std::map<std::string, bool>& held,
+                                                                 const std::vector<Binding>& list, const Input& input) {
+    std::map<std::string, std::string> out;
+    for (const auto& [physical, down] : held) {
+        if (!down) continue;
+        std::vector<std::string> contexts;
+        for (const Binding& b : list)
+            if (PhysicalOf(b) == physical) contexts.push_back(b.context);
+        out[physical] = latch.Resolve(physical, contexts, input.ActiveContexts());
+    }
+    latch.EndPoll();
+    return out;
+}
+
 void KeyboardMouseSource::Poll(Input& input, double) {
     const int id = SourceId();
     if (rebound) {
         input.ClearSource(id);
+        keyLatch.Clear();
+        mouseLatch.Clear();
         rebound = false;
     }
 
@@ -140,21 +162,35 @@ void KeyboardMouseSource::Poll(Input& input, double) {
     const auto mouseHeld = Snapshot(mouseButtons);
     for (const auto& [name, held] : keyHeld) input.SetKey(name, held, id);
 
+    // Each held key and mouse button drives the bindings of one context (see BindingContextLatch).
+    const std::map<std::string, std::string> keyContext = Contexts(keyLatch, keyHeld, bindings.keys, input);
+    const std::map<std::string, std::string> mouseContext =
+        Contexts(mouseLatch, mouseHeld, bindings.mouseButtons, input);
+    const auto drives = [](const std::map<std::string, std::string>& contexts, const std::string& physical,
+                           const std::string& context) {
+        const auto it = contexts.find(physical);
+        return it != contexts.end() && it->second == context;
+    };
     std::map<std::string, bool> buttons;
-    for (const auto& b : bindings.keys) buttons[b.button] = buttons[b.button] || HeldIn(keyHeld, b.key);
+    for (const auto& b : bindings.keys) buttons[b.button] = buttons[b.button] || drives(keyContext, b.key, b.context);
     for (const auto& b : bindings.mouseButtons)
-        buttons[b.button] = buttons[b.button] || HeldIn(mouseHeld, b.mouseButton);
+        buttons[b.button] = buttons[b.button] || drives(mouseContext, b.mouseButton, b.context);
     for (const auto& [name, held] : buttons) input.SetButton(name, held, id);
 
     std::map<std::string, float> axes;
     for (const auto& b : bindings.keyAxes)
         axes[b.axis] += (HeldIn(keyHeld, b.positive) ? 1.0f : 0.0f) - (HeldIn(keyHeld, b.negative) ? 1.0f : 0.0f);
     for (auto& [name, value] : axes) value = std::clamp(value, -1.0f, 1.0f);
+    std::set<std::string> movement;
     for (const auto& b : bindings.mouseMotion) {
         const float amount = b.direction == "x" ? motion.x : b.direction == "y" ? -motion.y : wheel;
         axes[b.axis] += amount * b.scale;
+        movement.insert(b.axis);
     }
-    for (const auto& [name, value] : axes) input.SetAxis(name, value, id);
+    for (const auto& [name, value] : axes) {
+        if (movement.count(name)) input.SetMovementAxis(name, value, id);
+        else input.SetAxis(name, value, id);
+    }
 
     const float height = static_cast<float>(input.ScreenHeight());
     if (hasPointer) input.SetMousePosition(glm::vec2(pointer.x, height > 0.0f ? height - pointer.y : pointer.y));

@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard, mouse and touch-screen fingers, fed with the application's SDL events between frames.
-// Keys and mouse buttons drive controls through the bindings; every key is also reported by name
+// Keys and mouse buttons drive controls through the bindings, each in the binding context it went down in
+// (BindingContextLatch); every key is also reported by name
 // (Input::GetKey). A key pressed and released between two frames still reads as held for one frame.
 // Touches come from real finger events only; SDL's emulated mouse-from-touch and touch-from-mouse
 // events are ignored so a finger never doubles as a click and a click never as a finger.
@@ -11,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/BindingContextLatch.h"
 #include "engine/input/IInputSource.h"
 #include "engine/input/InputBindings.h"
 
@@ -46,6 +48,10 @@ private:
     };
 
     static void Press(std::map<std::string, Held>& table, const std::string& name, bool down);
+    // The context each held input of `held` drives this poll.
+    template <typename Binding>
+    static std::map<std::string, std::string> Contexts(BindingContextLatch& latch, const std::map<std::string, bool>& held,
+                                                       const std::vector<Binding>& list, const Input& input);
     static std::map<std::string, bool> Snapshot(std::map<std::string, Held>& table);
     void ReleaseEverything();
     void PollFingers(Input& input);
@@ -54,6 +60,8 @@ private:
 
     InputBindings bindings;
     bool rebound = false;
+    BindingContextLatch keyLatch;
+    BindingContextLatch mouseLatch;
     std::map<std::string, Held> keys;
     std::map<std::string, Held> mouseButtons;
     glm::vec2 motion{0.0f};  // SDL window coordinates, y down

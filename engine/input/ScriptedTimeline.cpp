@@ -35,6 +35,11 @@ std::optional<std::string> UnknownField(const Json& object, const std::array<con
 
 bool FiniteNumber(const Json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
 
+// A finite number as a float without overflowing it; the input layer bounds the value further.
+float AsFloat(const Json& value) {
+    return static_cast<float>(std::clamp(value.get<double>(), -1e30, 1e30));
+}
+
 std::optional<TouchPhase> PhaseFromName(const std::string& name) {
     if (name == "began") return TouchPhase::Began;
     if (name == "moved") return TouchPhase::Moved;
@@ -140,7 +145,7 @@ bool ScriptedTimeline::Parse(const std::string& json) {
             if (e.contains("value")) {
                 if (!FiniteNumber(e["value"])) return "'value' must be a number";
                 entry.hasValue = true;
-                entry.value = e["value"].get<float>();
+                entry.value = AsFloat(e["value"]);
             }
             for (const auto& [field, verb] : {std::pair{"press", Verb::Press}, std::pair{"hold", Verb::Hold},
                                               std::pair{"release", Verb::Release}, std::pair{"axis", Verb::Axis}}) {
@@ -148,6 +153,8 @@ bool ScriptedTimeline::Parse(const std::string& json) {
                 if (!text(field)) return std::string("'") + field + "' must be a control name";
                 entry.name = e[field].get<std::string>();
                 entry.verb = verb;
+                if (!knownControls.empty() && !knownControls.count(entry.name))
+                    return "unknown control '" + entry.name + "'";
                 if (entry.hasValue && (verb == Verb::Press || verb == Verb::Release))
                     return std::string("'") + field + "' takes no 'value'";
                 if (verb == Verb::Axis && !entry.hasValue) return "'axis' needs a 'value'";
@@ -180,7 +187,7 @@ bool ScriptedTimeline::Parse(const std::string& json) {
             if (hasX && (!FiniteNumber(touch["x"]) || !FiniteNumber(touch["y"]))) return "touch 'x' and 'y' must be numbers";
             if (!hasX && entry.phase == TouchPhase::Began) return "a touch that begins needs 'x' and 'y'";
             entry.hasValue = hasX;  // for touches: whether a position was given
-            if (hasX) entry.position = glm::vec2(touch["x"].get<float>(), touch["y"].get<float>());
+            if (hasX) entry.position = glm::vec2(AsFloat(touch["x"]), AsFloat(touch["y"]));
             return {};
         }();
         if (!reason.empty()) {

@@ -5,6 +5,7 @@
 // come fires at the first Poll at or after it, in file order for equal times.
 // Bad entries are logged one line each, naming the script and the entry's index, and skipped.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     // malformed JSON).
     bool LoadFile(const std::string& path);
     bool LoadString(const std::string& json, const std::string& scriptName = "<string>");
+    // The control names a script may use (InputBindings::ControlNames); an entry naming another is logged as
+    // an unknown control and skipped, as an unknown key is. Empty (the default) accepts every name. Set it
+    // before loading.
+    void SetKnownControls(std::set<std::string> names) { knownControls = std::move(names); }
 
     void Poll(Input& input, double realTime) override;
 
@@ -65,6 +70,7 @@ private:
     void Reject(int index, const std::string& reason) const;
 
     std::string scriptName;
+    std::set<std::string> knownControls;
     std::vector<Entry> entries;
     std::size_t next = 0;
     double timeOrigin = 0.0;

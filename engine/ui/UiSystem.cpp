@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchControl.h"
 #include "engine/ui/UiGlRenderer.h"
@@ -300,11 +301,17 @@ void UiSystem::ProcessTouchControls(World& world, Input& input, const std::vecto
 
     std::map<std::string, bool> buttons;
     std::map<std::string, float> axes;
-    for (auto& k : candidates) k.control->Report(buttons, axes);
-    WriteControls(input, std::move(buttons), std::move(axes));
+    std::set<std::string> movement;  // a pad's axes are swipes, not stick deflections
+    for (auto& k : candidates) {
+        k.control->Report(buttons, axes);
+        if (const auto* stick = dynamic_cast<const Joystick*>(k.control); stick && stick->pad)
+            movement.insert({stick->horizontalAxis, stick->verticalAxis});
+    }
+    WriteControls(input, std::move(buttons), std::move(axes), movement);
 }
 
-void UiSystem::WriteControls(Input& input, std::map<std::string, bool> buttons, std::map<std::string, float> axes) {
+void UiSystem::WriteControls(Input& input, std::map<std::string, bool> buttons, std::map<std::string, float> axes,
+                             const std::set<std::string>& movement) {
     if (sourceId < 0) return;
     for (const auto& name : writtenButtons)
         if (!buttons.count(name)) buttons[name] = false;
@@ -317,7 +324,8 @@ void UiSystem::WriteControls(Input& input, std::map<std::string, bool> buttons, 
         if (held) writtenButtons.insert(name);
     }
     for (const auto& [name, value] : axes) {
-        input.SetAxis(name, value, sourceId);
+        if (movement.count(name)) input.SetMovementAxis(name, value, sourceId);
+        else input.SetAxis(name, value, sourceId);
         if (value != 0.0f) writtenAxes.insert(name);
     }
 }

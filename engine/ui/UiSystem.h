@@ -91,7 +91,8 @@ private:
     void PointerUp(World& world, int id, Vec2 position, bool canceled, const std::vector<UiNode>& nodes);
     GameObject* HitTestNodes(const std::vector<UiNode>& nodes, Vec2 screen) const;
     std::vector<UiNode> LayoutFor(World& world, int width, int height) const;
-    void WriteControls(Input& input, std::map<std::string, bool> buttons, std::map<std::string, float> axes);
+    void WriteControls(Input& input, std::map<std::string, bool> buttons, std::map<std::string, float> axes,
+                       const std::set<std::string>& movement = {});
 
     std::string pointerButton = "UiPointer";
     int sourceId = -1;

@@ -7,6 +7,9 @@ namespace App::SaveSystem {
 class SettingsSaveEntity : public AbstractSaveEntity {
 public:
     static constexpr float DefaultSensitivity = 0.38f;
+    // What the options' sliders can store; a stored value outside it is refused for the default.
+    static constexpr float MinSensitivity = 0.15f;
+    static constexpr float MaxSensitivity = 1.0f;
 
     SettingsSaveEntity(const std::string& parentKey, const std::string& key) : AbstractSaveEntity(parentKey, key) {}
 

@@ -81,6 +81,7 @@ void PlayerController::OnDestroy() {
         if (auto* driver = s.driver.Get()) driver->BeforeRun.Unsubscribe(s.token);
     if (PlayerNavigator* nav = playerNavigator.Get()) nav->OnReachTargetHandle.Unsubscribe(navigatorToken);
     if (RagdollHelper* ragdoll = ragdollHelper.Get()) ragdoll->OnRaggdolled.Unsubscribe(ragdollToken);
+    GetInput().SetContext(FlyingControls, false);
 }
 
 Engine::Input& PlayerController::GetInput() const { return GetWorld().Slot<Engine::Input>(); }
@@ -240,6 +241,8 @@ void PlayerController::Update() {
         const bool down = isControlled && input.GetButton("FlyDownButton");
         fly->Control(flyDown, up, down, horizontal, vertical);
     }
+    // From the next frame on the devices speak for the mode the character is in now.
+    input.SetContext(FlyingControls, flyController && flyController->Running());
     if (Weapons::ShotController* shot = shotController.Get()) shot->Control(attack, attackDown);
 
     // 20: the player's own input cancels an automatic walk to a car.

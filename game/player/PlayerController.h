@@ -43,6 +43,9 @@ class RopeController;
 class PlayerController : public Engine::Behaviour {
 public:
     static constexpr float ClimbStickThreshold = 0.7f;
+    // The binding context of flight: where a touch screen shows the flying panel, a keyboard's Space rises
+    // instead of jumping (assets/data/input_bindings.json).
+    static constexpr const char* FlyingControls = "Flying";
 
     bool kickEnabled = true;
     CharacterMode runningMode = CharacterMode::Default;

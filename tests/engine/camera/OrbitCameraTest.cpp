@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/camera/OrbitCamera.h"
 #include "engine/core/TypeRegistry.h"
 #include "support/TestWorld.h"
@@ -125,4 +127,20 @@ TEST_F(OrbitRig, WithPhysicsInstalledASolidColliderPullsTheCameraInAndATriggerDo
     rig->collisionMask = ~1;
     world->RunFrames(1, 0.02f);
     EXPECT_NEAR(rig->CurrentDistance(), 5.0f, 1e-4f);
+}
+
+// A view input or a turning speed so large that one frame's turn overflows leaves the angles as they were.
+TEST_F(OrbitRig, AnOverflowingTurnLeavesTheAnglesFinite) {
+    rig->SetYawPitch(30.0f, 10.0f);
+    input->x = 3.4e38f;
+    input->y = -3.4e38f;
+    world->RunFrames(3, 0.02f);
+    EXPECT_FLOAT_EQ(rig->Yaw(), 30.0f);
+    EXPECT_FLOAT_EQ(rig->Pitch(), 10.0f);
+    input->x = 1.0f;
+    input->y = 0.0f;
+    rig->yawSpeed = 3.4e38f;
+    world->RunFrames(3, 0.02f);
+    EXPECT_TRUE(std::isfinite(rig->Yaw()));
+    EXPECT_TRUE(std::isfinite(camera->Position().x));
 }

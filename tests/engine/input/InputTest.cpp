@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +137,30 @@ TEST(Input, ScreenDensityZeroMeansUnknown) {
     EXPECT_EQ(input.ScreenWidth(), 1280);
     EXPECT_EQ(input.ScreenHeight(), 720);
     EXPECT_FLOAT_EQ(input.ScreenDensity(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a source writes, readers get a bounded number: a stick within -1..1, a movement within
+// -MaxMovement..MaxMovement, and 0 for NaN.
+TEST(Input, AxisValuesAreBoundedWhereTheyComeIn) {
+    struct Case {
+        float written;
+        float stick, movement;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{0.25f, 0.25f, 0.25f},   {1e30f, 1.0f, Input::MaxMovement}, {-3.4e38f, -1.0f, -Input::MaxMovement},
+                          {inf, 1.0f, Input::MaxMovement}, {std::nanf(""), 0.0f, 0.0f}, {7.5f, 1.0f, 7.5f}};
+    for (const Case& c : cases) {
+        Input input;
+        input.SetAxis("VerticalJoystick", c.written);
+        input.SetMovementAxis("Mouse X", c.written);
+        input.Update(0.0);
+        EXPECT_EQ(input.GetAxis("VerticalJoystick"), c.stick) << c.written;
+        EXPECT_EQ(input.GetAxis("Mouse X"), c.movement) << c.written;
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(KeyboardMouseSource, DefaultBindingsDriveTheGameControls) {
     rig.Frame({Key(SDLK_SPACE, true), Key(SDLK_w, true), Key(SDLK_LSHIFT, true),
                MouseButton(SDL_BUTTON_LEFT, true)});
     EXPECT_TRUE(rig.input.GetButtonDown("JumpButton"));
-    EXPECT_TRUE(rig.input.GetButton("FlyUpButton"));
+    EXPECT_FALSE(rig.input.GetButton("FlyUpButton"));  // Space rises only in the flying context
     EXPECT_FLOAT_EQ(rig.input.GetAxis("Vertical"), 1.0f);
     EXPECT_FLOAT_EQ(rig.input.GetAxis("VerticalJoystick"), 1.0f);
     EXPECT_TRUE(rig.input.GetKey("left shift"));
@@ -83,6 +83,7 @@ TEST(KeyboardMouseSource, KeysRebindFromData) {
     InputBindings bindings = Defaults();
     bindings.Override(InputBindings::FromString(R"({"keys": [{"key": "K", "button": "JumpButton"}]})"));
     Rig rig(bindings);
+    rig.input.SetContext("Flying", true);
     rig.Frame({Key(SDLK_SPACE, true)});
     EXPECT_FALSE(rig.input.GetButton("JumpButton"));
     EXPECT_TRUE(rig.input.GetButton("FlyUpButton"));  // space keeps its other binding
@@ -162,6 +163,47 @@ TEST(KeyboardMouseSource, LosingFocusReleasesKeysAndCancelsFingers) {
     EXPECT_TRUE(rig.input.GetButtonUp("kick"));
     ASSERT_EQ(rig.input.TouchCount(), 1);
     EXPECT_EQ(rig.input.Touches()[0].phase, TouchPhase::Canceled);
+}
+
+}  // namespace
+
+namespace {
+
+// Space is one control at a time: FlyUpButton in the flying context, JumpButton otherwise. A key keeps the
+// meaning it went down with until it is let go, whatever the game switches meanwhile.
+TEST(KeyboardMouseSource, AKeyMeansOneControlPerContextAndKeepsItWhileHeld) {
+    Rig rig(Defaults());
+    rig.input.SetContext("Flying", true);
+    rig.Frame({Key(SDLK_SPACE, true)});
+    EXPECT_TRUE(rig.input.GetButtonDown("FlyUpButton"));
+    EXPECT_FALSE(rig.input.GetButton("JumpButton"));
+
+    rig.input.SetContext("Flying", false);  // landed, Space still held
+    rig.Frame();
+    rig.Frame();
+    EXPECT_TRUE(rig.input.GetButton("FlyUpButton"));
+    EXPECT_FALSE(rig.input.GetButton("JumpButton"));
+
+    rig.Frame({Key(SDLK_SPACE, false)});
+    EXPECT_TRUE(rig.input.GetButtonUp("FlyUpButton"));
+    rig.Frame({Key(SDLK_SPACE, true)});
+    EXPECT_TRUE(rig.input.GetButtonDown("JumpButton"));
+    EXPECT_FALSE(rig.input.GetButton("FlyUpButton"));
+
+    rig.input.SetContext("Flying", true);  // took off with Space held: it stays a jump until let go
+    rig.Frame();
+    EXPECT_TRUE(rig.input.GetButton("JumpButton"));
+    EXPECT_FALSE(rig.input.GetButton("FlyUpButton"));
+    // Keys without a binding in the context keep their base meaning in it.
+    rig.Frame({Key(SDLK_q, true)});
+    EXPECT_TRUE(rig.input.GetButtonDown("kick"));
+}
+
+TEST(KeyboardMouseSource, MouseMotionIsAMovementAndKeyAxesAreSticks) {
+    Rig rig(Defaults());
+    rig.Frame({MouseMotion(400, 300, 20000, 0), Key(SDLK_w, true), Key(SDLK_UP, true)});
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Mouse X"), Input::MaxMovement);  // 2000 after the 0.1 scale
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Vertical"), 1.0f);
 }
 
 }  // namespace

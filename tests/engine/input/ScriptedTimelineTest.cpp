@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputBindings.h"
 #include "engine/input/ScriptedTimeline.h"
 
 namespace {
@@ -180,6 +181,34 @@ TEST(ScriptedTimeline, LoadsFromFileAndRewindReleases) {
     EXPECT_TRUE(input.GetButtonUp("RopeButton"));
     input.Update(10.0);
     EXPECT_TRUE(input.GetButtonDown("RopeButton"));
+}
+
+}  // namespace
+
+namespace {
+
+// With the controls of the game's bindings known, a misspelt control is reported as a misspelt key is; values
+// that overflow a float are taken as the largest push.
+TEST(ScriptedTimeline, UnknownControlsAreLoggedLikeUnknownKeys) {
+    Engine::LogCapture log;
+    Input input;
+    auto timeline = std::make_shared<ScriptedTimeline>();
+    timeline->SetKnownControls(Engine::InputBindings::FromFile(Engine::InputBindings::DefaultPath()).ControlNames());
+    input.AddSource(timeline);
+    timeline->LoadString(R"([
+        {"t": 0, "press": "JumpButon"},
+        {"t": 0, "hold": "VerticalJoystick", "value": 1e39},
+        {"t": 0, "key": "spcae", "press": true},
+        {"t": 0, "axis": "Mouse  X", "value": 1},
+        {"t": 0, "press": "SteerLeftButton"}
+    ])", "typo.json");
+    EXPECT_EQ(log.Count("Input timeline 'typo.json' entry 0: unknown control 'JumpButon'; skipped."), 1);
+    EXPECT_EQ(log.Count("Input timeline 'typo.json' entry 2: unknown key 'spcae'; skipped."), 1);
+    EXPECT_EQ(log.Count("Input timeline 'typo.json' entry 3: unknown control 'Mouse  X'; skipped."), 1);
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error).size(), 3u);
+    input.Update(0.0);
+    EXPECT_FLOAT_EQ(input.GetAxis("VerticalJoystick"), 1.0f);
+    EXPECT_TRUE(input.GetButton("SteerLeftButton"));  // on-screen only, listed in the bindings' controls
 }
 
 }  // namespace
