@@ -7,6 +7,7 @@
 
 #include "SaveTestSupport.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
 #include "game/spawn/IResetable.h"
@@ -23,14 +24,36 @@ public:
     int ammoMax = 10;
     int ammoCommonReserve = 20;
 
+    int shots = 0;
+    Engine::Ref<Engine::GameObject> owner;
+    Engine::Event<> onShot;
+    Engine::Event<> onReload;
+
     Engine::GameObject* GetWeaponObject() override { return &GetGameObject(); }
     App::GunType GetGunType() const override { return gunType; }
-    std::string GetGunName() const override { return gunName; }
+    bool IsAutomat() const override { return false; }
+    void FocusMissileOuterTo(const Engine::Vec3&) override {}
+    void Shoot() override {
+        ++shots;
+        onShot.Invoke();
+    }
+    Engine::Transform* GetLeftHandPosition() const override { return nullptr; }
+    int RegisterOnShot(const Engine::Object* subscriber, OnShotHandler handler) override {
+        return onShot.Subscribe(subscriber, std::move(handler));
+    }
+    void UnregisterOnShot(int token) override { onShot.Unsubscribe(token); }
+    int RegisterOnReload(const Engine::Object* subscriber, OnReloadHandler handler) override {
+        return onReload.Subscribe(subscriber, std::move(handler));
+    }
+    void UnregisterOnReload(int token) override { onReload.Unsubscribe(token); }
     int GetAmmo() const override { return ammo; }
     void SetAmmo(int value) override { ammo = value; }
-    int GetAmmoReserve() const override { return ammoReserve; }
     void SetAmmoReserve(int value) override { ammoReserve = value; }
+    int GetAmmoReserve() const override { return ammoReserve; }
     int GetAmmoCommonReserve() const override { return ammoCommonReserve; }
+    std::string GetGunName() const override { return gunName; }
+    bool Shooting() const override { return false; }
+    void SetOwner(Engine::GameObject* value) override { owner.Reset(value); }
     int GetAmmoMax() const override { return ammoMax; }
 };
 
