@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/SceneLoader.h"
@@ -177,10 +178,21 @@ TEST(BadData, FilesThatAreNotFilesAndNumbersNoFieldHolds) {
     EXPECT_EQ(log.CountContaining("project.json: cannot use the project settings: is a directory"), 1);
     EXPECT_FALSE(w.world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*w.world, DataWorld::Scene));
     EXPECT_EQ(log.CountContaining("fuzz.json: is a directory"), 1);
+    std::filesystem::create_directories(w.root / "animators" / "dir.json");
+    w.Write("animators/huge.json", R"({"layers": [{"name": "Base", "speed": 1e400}]})");
+    Engine::AnimationSystem animation;
+    EXPECT_EQ(animation.LoadController(*w.world, "dir"), nullptr);
+    EXPECT_EQ(animation.LoadController(*w.world, "huge"), nullptr);
+    EXPECT_EQ(log.CountContaining("Animator controller 'dir' (" + (w.root / "animators" / "dir.json").string() +
+                                  "): is a directory"),
+              1);
+    EXPECT_EQ(log.CountContaining("Animator controller 'huge' (" + (w.root / "animators" / "huge.json").string() +
+                                  "): number 1e400 at line 1, column 39 is out of range"),
+              1);
     std::string error;
     EXPECT_FALSE(Engine::JsonFile::Read("/dev/zero", error));
     EXPECT_EQ(error, "is not a regular file");
-    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 2u);
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 4u);
 
     std::filesystem::remove_all(w.root / "scenes" / "fuzz.json");
     log.Clear();
