@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderScene.h"
 
 namespace Engine {
 
 void ParticleSystem::Awake() {
+    // The particles live in memory: a count from data must not ask for more than a frame can draw.
+    if (maxParticles > MaxParticlesLimit) {
+        Log::Error("ParticleSystem on '" + GetGameObject().FullPath() + "': maxParticles " +
+                   std::to_string(maxParticles) + " is more than " + std::to_string(MaxParticlesLimit) + "; using " +
+                   std::to_string(MaxParticlesLimit));
+        maxParticles = MaxParticlesLimit;
+    }
     uint64_t s = seed != 0 ? static_cast<uint64_t>(static_cast<uint32_t>(seed)) : GetGameObject().GetInstanceID();
     s = s * 0x9E3779B97F4A7C15ull;
     rng = static_cast<uint32_t>(s >> 32) | 1u;
@@ -38,7 +47,8 @@ void ParticleSystem::Stop() { playing = false; }
 void ParticleSystem::Clear() { particles.clear(); }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && static_cast<int>(particles.size()) < maxParticles; ++i) Spawn();
+    const int most = std::min(maxParticles, MaxParticlesLimit);
+    for (int i = 0; i < count && static_cast<int>(particles.size()) < most; ++i) Spawn();
 }
 
 float ParticleSystem::NextRandom() {
@@ -78,7 +88,8 @@ void ParticleSystem::Simulate(float dt) {
     }
     if (!playing) return;
     cycleTime += dt;
-    emitCarry += dt * std::max(emissionRate, 0.0f);
+    // Never more due than the system can hold, so a huge rate neither overflows the count nor piles up.
+    emitCarry = std::min(emitCarry + dt * std::max(emissionRate, 0.0f), static_cast<float>(MaxParticlesLimit));
     const int due = static_cast<int>(emitCarry);
     emitCarry -= static_cast<float>(due);
     Emit(due);

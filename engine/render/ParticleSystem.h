@@ -34,8 +34,10 @@ public:
     int burstCount = 0;          // at the start of each cycle
     float gravity = 0.0f;        // multiple of standard gravity; negative rises
     float spreadAngle = 20.0f;   // half-angle of the emission cone, degrees
-    int maxParticles = 300;
+    int maxParticles = 300;      // at most MaxParticlesLimit; more is logged once and capped
     int seed = 0;                // 0: derived from the object
+
+    static constexpr int MaxParticlesLimit = 10000;
 
     void Play();
     void Stop();

@@ -12,6 +12,7 @@
 #include "engine/data/JsonFile.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/nav/NavMeshSource.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/engine/data/DataWorld.h"
 
 namespace {
@@ -241,6 +242,23 @@ TEST(BadData, TheNavigationGridIsBoundedWhateverTheGeometry) {
     EXPECT_EQ(log.CountContaining("NavMeshSource on 'Far': its geometry reaches outside the world"), 1);
     Engine::NavMeshHit hit;
     EXPECT_TRUE(nav.SamplePosition(Engine::Vec3(1, 0, 1), 1.0f, Engine::NavigationSystem::AllAreas, hit));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts from data that size memory are capped where they are used.
+TEST(BadData, AParticleCountFromDataCannotAskForUnboundedMemory) {
+    DataWorld w;
+    LogCapture log;
+    ASSERT_TRUE(w.Load(R"({"objects": [{"name": "Smoke", "components": [{"type": "ParticleSystem",
+      "maxParticles": 2000000000, "burstCount": 2000000000, "emissionRate": 3e38, "startLifetime": 100}]}]})"));
+    w.Run(3);
+    ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.CountContaining("ParticleSystem on 'Smoke': maxParticles 2000000000 is more than 10000"), 1);
+    auto* smoke = w.world->Find("Smoke")->GetComponent<Engine::ParticleSystem>();
+    EXPECT_EQ(smoke->ParticleCount(), Engine::ParticleSystem::MaxParticlesLimit);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ const char* BaseScene = R"({"name": "fuzz", "objects": [
   {"template": "prop", "name": "Prop 2", "position": [-2, 0.5, -2], "rotation": [0, 0, 0, 1]},
   {"name": "Walker", "position": [1, 0.1, -1], "components": [{"type": "NavMeshAgent", "speed": 3}]},
   {"name": "Surface", "components": [{"type": "NavMeshSurface", "agentRadius": 0.4, "tileSize": 32}]},
+  {"name": "Smoke", "position": [0, 1, 5], "components": [{"type": "ParticleSystem", "emissionRate": 50,
+   "burstCount": 5, "maxParticles": 100, "duration": 0.5, "startSpeed": 2},
+   {"type": "LineRenderer", "positions": [[0, 0, 0], [1, 2, 3]], "width": 0.1},
+   {"type": "TrailRenderer", "time": 0.5, "width": 0.2}]},
   {"name": "Cam", "components": [{"type": "Camera", "fieldOfView": 60}]},
   {"name": "Rig", "components": [{"type": "OrbitCamera", "anchor": "/Crate", "camera": "/Cam", "distance": 5}]}]})";
 
