@@ -82,4 +82,32 @@ TEST(SaveRestartApp, CoinsArmourAndSettingsSurviveARestart) {
     EXPECT_FLOAT_EQ(second.sensitivity, 3.5f);
 }
 
+// A run that cannot open the store (here its log's path is taken by a directory) plays without saving and
+// leaves the save as it was for the next normal start.
+TEST(SaveRestartApp, ARunThatCannotOpenTheStoreLeavesTheSaveForTheNextStart) {
+    const fs::path dir = fs::temp_directory_path() / ("save_unopened_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string storePath = (dir / "store.sqlite").string();
+    {
+        Engine::KeyValueStore store;
+        ASSERT_TRUE(store.Open(storePath));
+        store.SetInt(Coins, 1234);
+        store.SetFloat(ArmorKey, 1.0f);
+    }
+    fs::create_directory(storePath + "-wal");
+    std::ofstream(dir / "hit.json") << R"([{"t": 0.5, "key": "f9", "press": true}])";
+    std::string run = "--headless --scene \"SmallCity (Simple)\" --fixed-dt 0.02 --seconds 1.5 --store " + storePath +
+                      " --input " + (dir / "hit.json").string();
+    std::string output;
+    ASSERT_EQ(RunApp(run, output), 0) << output;
+    EXPECT_NE(output.find("cannot be opened"), std::string::npos) << output;
+    EXPECT_EQ(output.find("damaged"), std::string::npos) << output;
+
+    fs::remove(storePath + "-wal");
+    Saved next = Read(storePath);
+    fs::remove_all(dir);
+    EXPECT_EQ(next.coins, 1234);
+    EXPECT_FLOAT_EQ(next.armor, 1.0f);
+}
+
 }  // namespace
