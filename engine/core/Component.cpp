@@ -10,6 +10,14 @@ World& Component::GetWorld() const { return gameObject->GetWorld(); }
 const std::string& Component::Name() const { return gameObject->Name(); }
 std::string Component::TypeName() const { return TypeRegistry::Instance().NameOf(std::type_index(typeid(*this))); }
 
+void Behaviour::OnTriggerContact(TriggerPhase phase, Collider& own, Collider& other) {
+    switch (phase) {
+        case TriggerPhase::Enter: OnTriggerEnter(other); break;
+        case TriggerPhase::Stay: OnTriggerStay(other); break;
+        case TriggerPhase::Exit: OnTriggerExit(other); break;
+    }
+}
+
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;

@@ -8,9 +8,11 @@
 //  Update, LateUpdate, FixedUpdate  only while enabled and active; OnDestroy at the end of the frame of Destroy
 //             (only for components that were awoken).
 // A disabled behaviour still receives messages, named calls and events; contact callbacks are delivered by the
-// physics layer (see engine/physics for whether they reach disabled behaviours).
+// physics layer (see engine/physics/Collider.h for who receives them).
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -25,6 +27,17 @@ class Transform;
 class World;
 class Collider;
 struct Collision;
+
+// Phase of a trigger contact.
+enum class TriggerPhase : uint8_t { Enter, Stay, Exit };
+
+// Which contact callbacks a behaviour type listens to (bits).
+struct ContactInterest {
+    static constexpr uint8_t None = 0;
+    static constexpr uint8_t Triggers = 1;
+    static constexpr uint8_t Collisions = 2;
+    static constexpr uint8_t All = Triggers | Collisions;
+};
 
 class Component : public Object {
 public:
@@ -94,20 +107,53 @@ public:
     virtual void OnTriggerEnter(Collider& other) {}
     virtual void OnTriggerStay(Collider& other) {}
     virtual void OnTriggerExit(Collider& other) {}
+    // Every trigger contact, with the receiver's own collider that took part (see Collider.h); by default it
+    // calls the one-collider callback of the phase.
+    virtual void OnTriggerContact(TriggerPhase phase, Collider& own, Collider& other);
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnCollisionStay(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
     virtual void OnAnimatorMove() {}
     virtual void OnAnimatorIK(int layerIndex) {}
 
+    // The contact callbacks its type overrides (ContactInterest bits); the physics calls no others. Known when the
+    // behaviour is made through AddComponent or the type registry; anything else counts as listening to all.
+    uint8_t ContactCallbacks() const { return contactCallbacks; }
+
 private:
     friend class World;
+    friend class GameObject;
+    friend class TypeRegistry;
+    uint8_t contactCallbacks = ContactInterest::All;
     bool enabled = true;
     bool started = false;
     bool enableCalled = false;  // OnEnable delivered and OnDisable still owed
     bool startQueued = false;
     size_t listIndex = static_cast<size_t>(-1);  // slot in the world's runnable list
 };
+
+// The contact callbacks that T overrides, found at compile time (the overrides must be public).
+template <class T>
+constexpr uint8_t ContactCallbacksOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return ContactInterest::None;
+    } else {
+        using TriggerFn = void (Behaviour::*)(Collider&);
+        using TriggerContactFn = void (Behaviour::*)(TriggerPhase, Collider&, Collider&);
+        using CollisionFn = void (Behaviour::*)(const Collision&);
+        uint8_t mask = ContactInterest::None;
+        if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn> ||
+            !std::is_same_v<decltype(&T::OnTriggerStay), TriggerFn> ||
+            !std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn> ||
+            !std::is_same_v<decltype(&T::OnTriggerContact), TriggerContactFn>)
+            mask |= ContactInterest::Triggers;
+        if (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionFn> ||
+            !std::is_same_v<decltype(&T::OnCollisionStay), CollisionFn> ||
+            !std::is_same_v<decltype(&T::OnCollisionExit), CollisionFn>)
+            mask |= ContactInterest::Collisions;
+        return mask;
+    }
+}
 
 }  // namespace Engine
 

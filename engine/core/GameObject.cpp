@@ -71,9 +71,22 @@ Component* GameObject::AddComponent(const std::string& typeName) {
     return Attach(std::move(obj));
 }
 
+void GameObject::RefreshContactInterests() const {
+    uint8_t mask = ContactInterest::None;
+    contactListeners.clear();
+    for (auto& c : components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->ContactCallbacks()) {
+            mask |= b->ContactCallbacks();
+            contactListeners.push_back(b);
+        }
+    contactInterests = mask;
+    contactInterestsDirty = false;
+}
+
 Component* GameObject::Attach(std::shared_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject = this;
+    contactInterestsDirty = true;
     components.push_back(std::move(component));
     world->OnComponentAttached(*c);
     return c;

@@ -73,6 +73,18 @@ public:
     void SendMessage(const std::string& method, float value);
     void SendMessage(const std::string& method);
 
+    // The contact callbacks any behaviour of this object listens to (ContactInterest bits), kept until a
+    // component is added or removed.
+    uint8_t ContactInterests() const {
+        if (contactInterestsDirty) RefreshContactInterests();
+        return contactInterests;
+    }
+    // Its behaviours that listen to any contact callback, in component order (valid for the current call only).
+    const std::vector<Behaviour*>& ContactListeners() const {
+        if (contactInterestsDirty) RefreshContactInterests();
+        return contactListeners;
+    }
+
     // Walks this object and its descendants in hierarchy order.
     void Walk(const std::function<void(GameObject&)>& visit, bool includeInactive = true);
 
@@ -88,6 +100,7 @@ private:
     GameObject() = default;
     Component* Attach(std::shared_ptr<Component> component);
     void UpdateActiveInHierarchy();
+    void RefreshContactInterests() const;
 
     World* world = nullptr;
     std::string name;
@@ -99,6 +112,9 @@ private:
     bool constructing = false;  // built but not activated yet (see World::CreateObjectDeferred)
     Transform* transform = nullptr;  // == components[0]
     std::vector<std::shared_ptr<Component>> components;
+    mutable std::vector<Behaviour*> contactListeners;
+    mutable uint8_t contactInterests = 0;
+    mutable bool contactInterestsDirty = true;
 };
 
 }  // namespace Engine
@@ -152,7 +168,9 @@ T* GameObject::GetComponentInParent() const {
 
 template <class T>
 T* GameObject::AddComponent() {
-    return static_cast<T*>(Attach(std::make_shared<T>()));
+    auto component = std::make_shared<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) component->contactCallbacks = ContactCallbacksOf<T>();
+    return static_cast<T*>(Attach(std::move(component)));
 }
 
 template <class T>

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -136,7 +137,11 @@ template <class T>
 TypeBuilder<T> TypeRegistry::Register(const std::string& name) {
     TypeInfo& info = Entry(std::type_index(typeid(T)), name);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-        info.factory = [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); };
+        info.factory = [] {
+            auto made = std::make_shared<T>();
+            if constexpr (std::is_base_of_v<Behaviour, T>) made->contactCallbacks = ContactCallbacksOf<T>();
+            return std::static_pointer_cast<Object>(made);
+        };
     }
     return TypeBuilder<T>(info);
 }

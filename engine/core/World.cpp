@@ -275,6 +275,7 @@ void World::DestroyComponentNow(Component& c) {
         behavioursDirty = true;
     }
     std::erase_if(go.components, [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
+    go.contactInterestsDirty = true;
 }
 
 void World::DestroyNow(GameObject& root) {

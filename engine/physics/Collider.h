@@ -6,7 +6,17 @@
 //
 // Contact callbacks go to every Behaviour on the collider's object and, when the body sits on another object, on
 // the body's object too. They also reach disabled behaviours (so that a script can switch itself on in
-// response to a contact), but never behaviours on inactive objects.
+// response to a contact), but never behaviours on inactive objects. Only the callbacks a behaviour's type
+// overrides are called, and a pair that no behaviour on either side listens to is not tracked at all. So a
+// listener that arrives while two colliders already touch hears the pair begin (Enter) at the next step, unless
+// the other side was listening already: then the pair is under way and it hears Stay.
+//
+// Trigger contacts: OnTriggerEnter/Stay/Exit(other) name only the other collider. A receiver that hears several of
+// its own colliders (a character's body collider and the triggers on its children all report to the body's
+// object) tells them apart with OnTriggerContact(phase, own, other): `own` is the receiver's collider that took
+// part, that is the trigger itself when its own trigger was touched, or its solid collider when that is inside
+// another's trigger. Both forms see the same contacts; the default OnTriggerContact calls the one-collider form.
+// Solid contacts carry the same in Collision::thisCollider.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -22,6 +22,15 @@ bool Moves(const Collider& c) {
     return b && !b->IsKinematic();
 }
 
+// The contact callbacks that the collider's receivers listen to: the behaviours of its object and of its body's.
+uint8_t Interests(const Collider& c) {
+    const GameObject& own = c.GetGameObject();
+    uint8_t mask = own.ContactInterests();
+    if (const Rigidbody* rb = c.AttachedRigidbody())
+        if (&rb->GetGameObject() != &own) mask |= rb->GetGameObject().ContactInterests();
+    return mask;
+}
+
 bool PairCounts(const Collider& a, const Collider& b, bool trigger) {
     // Triggers need a body on one side; solid contacts need a dynamic body on one side.
     if (trigger) return a.AttachedRigidbody() || b.AttachedRigidbody();
@@ -45,6 +54,9 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsWor
             Collider* c1 = physics.ResolveCollider(o1, p.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             bool trigger = c0->IsTrigger() || c1->IsTrigger();
+            // A pair nobody listens to is not tracked at all.
+            if (!((Interests(*c0) | Interests(*c1)) & (trigger ? ContactInterest::Triggers : ContactInterest::Collisions)))
+                continue;
             float dist = p.getDistance();
             if (dist > (trigger ? 0.0f : 0.01f)) continue;
             Point pt;
@@ -155,33 +167,25 @@ void ContactTracker::DropCollider(Collider& c) {
     }
 }
 
-// Most colliders sit on objects with no script at all; they are skipped before any callback data is built.
-bool ContactTracker::HasRecipients(const Collider& c) {
-    const GameObject* targets[2] = {&c.GetGameObject(), nullptr};
-    if (Rigidbody* rb = c.AttachedRigidbody())
-        if (&rb->GetGameObject() != targets[0]) targets[1] = &rb->GetGameObject();
-    for (const GameObject* go : targets) {
-        if (!go || !go->ActiveInHierarchy()) continue;
-        for (auto& comp : go->Components()) {
-            Component* x = comp.get();
-            if (x == &go->GetTransform() || dynamic_cast<Collider*>(x) || dynamic_cast<Rigidbody*>(x)) continue;
-            if (dynamic_cast<Behaviour*>(x)) return true;
-        }
-    }
-    return false;
+bool ContactTracker::HasRecipients(const Collider& c, uint8_t kind) {
+    if (!(Interests(c) & kind)) return false;
+    if (c.GetGameObject().ActiveInHierarchy()) return true;
+    const Rigidbody* rb = c.AttachedRigidbody();
+    return rb && rb->GetGameObject().ActiveInHierarchy();
 }
 
-void ContactTracker::ForRecipients(Collider& c, const std::function<void(Behaviour&)>& call) {
+template <class Call>
+void ContactTracker::ForRecipients(Collider& c, uint8_t kind, const Call& call) {
     GameObject* targets[2] = {&c.GetGameObject(), nullptr};
     if (Rigidbody* rb = c.AttachedRigidbody())
         if (&rb->GetGameObject() != targets[0]) targets[1] = &rb->GetGameObject();
     for (GameObject* go : targets) {
-        if (!go || !go->ActiveInHierarchy()) continue;
+        if (!go || !go->ActiveInHierarchy() || !(go->ContactInterests() & kind)) continue;
         Ref<GameObject> keep(go);
+        // Callbacks may add or remove components: the list is taken first.
         std::vector<Ref<Behaviour>> list;
-        for (auto& comp : go->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get()))
-                if (!dynamic_cast<Collider*>(b) && !dynamic_cast<Rigidbody*>(b)) list.emplace_back(b);
+        for (Behaviour* b : go->ContactListeners())
+            if (b->ContactCallbacks() & kind) list.emplace_back(b);
         for (auto& r : list) {
             if (!keep || !keep->ActiveInHierarchy()) break;
             if (Behaviour* b = r.Get()) call(*b);
@@ -190,21 +194,21 @@ void ContactTracker::ForRecipients(Collider& c, const std::function<void(Behavio
 }
 
 void ContactTracker::SendTrigger(Kind kind, Collider& self, Collider& other) {
-    if (!HasRecipients(self)) return;
+    if (!HasRecipients(self, ContactInterest::Triggers)) return;
+    Ref<Collider> selfRef(&self);
     Ref<Collider> otherRef(&other);
-    ForRecipients(self, [&](Behaviour& b) {
+    const TriggerPhase phase = kind == Kind::Enter ? TriggerPhase::Enter
+                               : kind == Kind::Stay ? TriggerPhase::Stay
+                                                    : TriggerPhase::Exit;
+    ForRecipients(self, ContactInterest::Triggers, [&](Behaviour& b) {
         Collider* o = otherRef.Get();
-        if (!o) return;
-        switch (kind) {
-            case Kind::Enter: b.OnTriggerEnter(*o); break;
-            case Kind::Stay: b.OnTriggerStay(*o); break;
-            case Kind::Exit: b.OnTriggerExit(*o); break;
-        }
+        Collider* own = selfRef.Get();
+        if (o && own) b.OnTriggerContact(phase, *own, *o);
     });
 }
 
 void ContactTracker::SendCollision(Kind kind, Collider& self, Collider& other, const Pair& pair, bool selfIsA) {
-    if (!HasRecipients(self)) return;
+    if (!HasRecipients(self, ContactInterest::Collisions)) return;
     Collision col;
     col.collider.Reset(&other);
     col.thisCollider.Reset(&self);
@@ -229,7 +233,7 @@ void ContactTracker::SendCollision(Kind kind, Collider& self, Collider& other, c
             col.impulse += p.normal * (p.impulse * sign);
         }
     }
-    ForRecipients(self, [&](Behaviour& b) {
+    ForRecipients(self, ContactInterest::Collisions, [&](Behaviour& b) {
         switch (kind) {
             case Kind::Enter: b.OnCollisionEnter(col); break;
             case Kind::Stay: b.OnCollisionStay(col); break;

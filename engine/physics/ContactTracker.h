@@ -1,8 +1,8 @@
 #pragma once
 // Turns the simulation's contact manifolds into enter/stay/exit callbacks per collider pair (private to the
-// physics module). Pairs are keyed by the colliders' instance ids, so their order is stable run after run.
+// physics module). Pairs are keyed by the colliders' instance ids, so their order is stable run after run. Only
+// pairs that a behaviour on either side listens to are tracked (GameObject::ContactInterests).
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -51,9 +51,10 @@ private:
     void Send(const Event& e);
     void SendTrigger(Kind kind, Collider& self, Collider& other);
     void SendCollision(Kind kind, Collider& self, Collider& other, const Pair& pair, bool selfIsA);
-    void ForRecipients(Collider& c, const std::function<void(Behaviour&)>& call);
+    template <class Call>
+    void ForRecipients(Collider& c, uint8_t kind, const Call& call);
     bool StillCurrent(const Pair& p) const;
-    static bool HasRecipients(const Collider& c);
+    static bool HasRecipients(const Collider& c, uint8_t kind);
 
     std::vector<Point> points;
     std::vector<Pair> current;  // sorted by (a, b)

@@ -26,6 +26,7 @@ void ClimbController::Awake() {
     animatorHandler.Reset(GetComponentSafe<PlayerAnimatorHandler>(*this));
     characterControl.Reset(GetComponentSafe<CharacterControl>(*this));
     _body.Reset(GetComponentSafe<Engine::Rigidbody>(*this));
+    _collider.Reset(GetComponentSafe<Engine::Collider>(*this));
     hp.Reset(GetComponentSafe<Health>(*this));
     ropeController.Reset(GetComponent<RopeController>());
 }
@@ -112,21 +113,14 @@ void ClimbController::Control(float verticalAxis) {
     }
 }
 
-void ClimbController::OnTriggerEnter(Engine::Collider& other) {
-    if (other.GetGameObject().CompareTag(NotClimbTag)) notClimb = true;
+void ClimbController::OnTriggerContact(Engine::TriggerPhase phase, Engine::Collider& own, Engine::Collider& other) {
+    if (&own != _collider.Get() || !other.GetGameObject().CompareTag(NotClimbTag)) return;
+    notClimb = phase != Engine::TriggerPhase::Exit;
 }
 
-void ClimbController::OnTriggerStay(Engine::Collider& other) {
-    if (other.GetGameObject().CompareTag(NotClimbTag)) notClimb = true;
-}
-
-void ClimbController::OnTriggerExit(Engine::Collider& other) {
-    if (other.GetGameObject().CompareTag(NotClimbTag)) notClimb = false;
-}
-
-bool ClimbController::IsNotClimb(const Engine::Collision& collision) {
+bool ClimbController::IsNotClimb(const Engine::Collision& collision) const {
     const Engine::Collider* other = collision.collider.Get();
-    return other && other->GetGameObject().CompareTag(NotClimbTag);
+    return collision.thisCollider == _collider.Get() && other && other->GetGameObject().CompareTag(NotClimbTag);
 }
 
 void ClimbController::OnCollisionEnter(const Engine::Collision& collision) {

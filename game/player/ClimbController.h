@@ -42,9 +42,9 @@ public:
 
     bool InNotClimbVolume() const { return notClimb; }
 
-    void OnTriggerEnter(Engine::Collider& other) override;
-    void OnTriggerStay(Engine::Collider& other) override;
-    void OnTriggerExit(Engine::Collider& other) override;
+    // Only the body collider's own contacts count: the character's child triggers (the vehicle sensor reaches
+    // 12 m) report to this object too.
+    void OnTriggerContact(Engine::TriggerPhase phase, Engine::Collider& own, Engine::Collider& other) override;
     // Buildings whose own collider is tagged "notClimb" count as such volumes while touched.
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void OnCollisionStay(const Engine::Collision& collision) override;
@@ -55,11 +55,12 @@ protected:
 
 private:
     bool Probe(const Engine::Transform* from, Engine::RaycastHit& out) const;
-    static bool IsNotClimb(const Engine::Collision& collision);
+    bool IsNotClimb(const Engine::Collision& collision) const;
 
     Engine::Ref<PlayerAnimatorHandler> animatorHandler;
     Engine::Ref<CharacterControl> characterControl;
     Engine::Ref<Engine::Rigidbody> _body;
+    Engine::Ref<Engine::Collider> _collider;
     Engine::Ref<Health> hp;
     Engine::Ref<RopeController> ropeController;
     Engine::RaycastHit hit;

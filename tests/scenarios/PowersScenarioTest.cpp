@@ -355,7 +355,9 @@ TEST(PowersScenario, OnlyAClimbableWallWithoutTheNotClimbTagHoldsTheCharacter) {
         bool climbs;
     };
     for (const Case& c : {Case{"climbable", Vec3(-9.8f, 0.2f, 18.0f), -90.0f, true},
-                          Case{"tagged notClimb", Vec3(9.2f, 0.2f, 26.0f), 90.0f, false}}) {
+                          Case{"tagged notClimb", Vec3(9.2f, 0.2f, 26.0f), 90.0f, false},
+                          // Seven metres from a notClimb building, well inside the player's 12 m vehicle sensor.
+                          Case{"climbable beside a notClimb one", Vec3(-26.2f, 0.2f, -32.0f), -90.0f, true}}) {
         SCOPED_TRACE(c.wall);
         PowersCity city;
         ASSERT_TRUE(city.loaded);

@@ -156,3 +156,53 @@ TEST(PhysicsContactsDelivery, DisabledBehavioursGetCallbacksInactiveObjectsDoNot
     EXPECT_EQ(zone->Count("Exit:Skin"), 0);
     EXPECT_EQ(Rec(*w, "Ball")->Count("Exit:Zone"), 1);
 }
+
+// A character's body collider and the triggers on its children all report to the body's object; the contact
+// says which of them took part.
+TEST(PhysicsContactsDelivery, TriggerContactsNameTheReceiversOwnCollider) {
+    auto w = MakeWorld();
+    TestSupport::BuildScene(*w, R"({"objects": [
+        {"name": "Wall", "position": [3, 0, 0], "components": [{"type": "BoxCollider", "size": [1, 4, 4]}]},
+        {"name": "Volume", "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true}]},
+        {"name": "Hero", "components": [{"type": "Rigidbody", "useGravity": false},
+                                        {"type": "SphereCollider", "radius": 0.3}, {"type": "ContactRecorder"}],
+         "children": [{"name": "Sensor", "components": [{"type": "SphereCollider", "radius": 4, "isTrigger": true}]}]}]})");
+    auto* own = w->Find("Hero")->AddComponent<PhysicsTest::OwnColliderRecorder>();
+    w->RunFrames(3, 0.02f);
+    // The sensor touches the wall and the volume; the body's own collider is inside the volume.
+    EXPECT_EQ(own->Count("Enter:Sensor>Wall"), 1);
+    EXPECT_EQ(own->Count("Enter:Sensor>Volume"), 1);
+    EXPECT_EQ(own->Count("Enter:Hero>Volume"), 1);
+    EXPECT_EQ(own->Count("Enter:Hero>Wall"), 0);
+    EXPECT_GE(own->Count("Stay:Hero>Volume"), 1);
+    // The one-collider form hears the same contacts, without telling them apart.
+    auto* plain = Rec(*w, "Hero");
+    EXPECT_EQ(plain->Count("Enter:Volume"), 2);
+    EXPECT_EQ(plain->Count("Enter:Wall"), 1);
+    w->Find("Hero/Sensor")->SetActive(false);
+    w->RunFrames(1, 0.02f);
+    EXPECT_EQ(own->Count("Exit:Sensor>Wall"), 1);
+    EXPECT_EQ(own->Count("Exit:Hero>Volume"), 0);
+}
+
+// Contacts cost nothing while nobody listens; a listener that arrives during a contact hears it begin.
+TEST(PhysicsContactsDelivery, OnlyPairsSomeoneListensToAreTracked) {
+    auto w = MakeWorld();
+    TestSupport::BuildScene(*w, R"({"objects": [
+        {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+        {"name": "Zone", "position": [0, 1, 0], "components": [{"type": "BoxCollider", "size": [4, 2, 4], "isTrigger": true}]},
+        {"name": "Crate", "position": [0, 0.5, 0], "components": [{"type": "Rigidbody"}, {"type": "BoxCollider"}]}]})");
+    auto* physics = w->GetSystem<PhysicsWorld>();
+    w->RunFrames(20, 0.02f);
+    EXPECT_EQ(physics->ContactPairCount(), 0u) << "the crate rests on the ground inside the zone, unheard";
+    auto* zone = w->Find("Zone")->AddComponent<ContactRecorder>();
+    w->RunFrames(3, 0.02f);
+    EXPECT_EQ(zone->Sequence(), (std::vector<std::string>{"Enter:Crate", "Stay:Crate"}));
+    EXPECT_EQ(physics->ContactPairCount(), 1u) << "the zone's pair only; the crate on the ground is still unheard";
+    auto* crate = w->Find("Crate")->AddComponent<ContactRecorder>();
+    w->RunFrames(3, 0.02f);
+    EXPECT_EQ(crate->Count("CEnter:Ground"), 1);
+    EXPECT_EQ(crate->Count("Enter:Zone"), 0) << "the zone's pair was already under way when the crate began to listen";
+    EXPECT_GE(crate->Count("Stay:Zone"), 1);
+    EXPECT_EQ(physics->ContactPairCount(), 2u);
+}

@@ -40,6 +40,22 @@ public:
     }
 };
 
+// Writes "Enter:Own>Other" for every trigger contact, naming the receiver's own collider that took part.
+class OwnColliderRecorder : public Engine::Behaviour {
+public:
+    std::vector<std::string> lines;
+    void OnTriggerContact(Engine::TriggerPhase phase, Engine::Collider& own, Engine::Collider& other) override {
+        const char* names[] = {"Enter:", "Stay:", "Exit:"};
+        lines.push_back(names[static_cast<int>(phase)] + own.Name() + ">" + other.Name());
+    }
+    int Count(const std::string& s) const {
+        int n = 0;
+        for (auto& l : lines)
+            if (l == s) ++n;
+        return n;
+    }
+};
+
 // Calls `step` in every FixedUpdate.
 class StepHook : public Engine::Behaviour {
 public:
