@@ -59,6 +59,28 @@ bool ProjectSettings::Load(const std::string& path) {
             }
             SetLayersCollide(pair[0].get<int>(), pair[1].get<int>(), false);
         }
+    // "collidesOnlyWith": {"layer": [layer, ...]}: the layer meets those layers and no others (a sensor's layer).
+    if (j.contains("collidesOnlyWith") && j["collidesOnlyWith"].is_object())
+        for (auto it = j["collidesOnlyWith"].begin(); it != j["collidesOnlyWith"].end(); ++it) {
+            int layer = -1;
+            try {
+                layer = std::stoi(it.key());
+            } catch (...) {
+            }
+            uint32_t with = 0;
+            bool good = layer >= 0 && layer <= 31 && it.value().is_array();
+            if (good)
+                for (auto& other : it.value()) {
+                    const int64_t n = other.is_number_integer() ? other.get<int64_t>() : -1;
+                    if (n < 0 || n > 31) good = false;
+                    else with |= 1u << n;
+                }
+            if (!good) {
+                Log::Error(path + ": collidesOnlyWith: bad entry '" + it.key() + "' (expected a layer and a list of layers)");
+                continue;
+            }
+            for (int other = 0; other < 32; ++other) SetLayersCollide(layer, other, (with >> other) & 1u);
+        }
     if (j.contains("scenes") && j["scenes"].is_array())
         for (auto& s : j["scenes"])
             if (s.is_string()) scenes.push_back(s.get<std::string>());

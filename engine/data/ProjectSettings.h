@@ -1,6 +1,8 @@
 #pragma once
 // Project-wide data from assets/project.json: tags, layer names, the layer collision matrix, the scenes of the
-// build in build-index order and the physics step. Applied to a world before any scene loads.
+// build in build-index order and the physics step. Applied to a world before any scene loads. The matrix starts
+// with every pair of layers colliding; "ignoreCollisions" lists pairs that never do, and "collidesOnlyWith" gives
+// a layer the only layers it meets (a trigger that senses a few kinds of objects meets nothing else).
 #include <array>
 #include <cstdint>
 #include <string>

@@ -30,9 +30,9 @@ constexpr float SteepWall = 0.3f;
 constexpr float TiltDelay = 0.1f;
 constexpr float AimReach = 1000.0f;
 
-// The aim passes through the character itself, its limbs and the interface.
+// The aim passes through the character itself, its limbs, its sensors (layer 16) and the interface.
 constexpr uint32_t AimMask = ~(Layers::Mask(2) | Layers::Mask(Layers::UI) | Layers::Mask(9) |
-                               Layers::Mask(Layers::Player) | Layers::Mask(15));
+                               Layers::Mask(Layers::Player) | Layers::Mask(15) | Layers::Mask(16));
 
 Engine::Vec3 Flat(Engine::Vec3 v) {
     v.y = 0.0f;

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/data/ProjectSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/GameModule.h"
 #include "game/player/VehicleHandleSensor.h"
 #include "game/player/VehicleSensor.h"
 #include "game/vehicles/VehicleComponents.h"
+#include "tests/game/player/PlayerTestSupport.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -75,4 +77,44 @@ TEST_F(VehicleSensors, TellAnyHandleFromTheTargetHandle) {
     Away(car);
     Steps(3);
     EXPECT_FALSE(handles->Triggered());
+}
+
+// The player's sensors sit on a layer of their own that meets vehicles and their handles only: a car parked
+// beside the player is found, the people standing around are not even looked at, and the humanoid body the
+// people are made of carries no sensor at all.
+TEST(PlayerSensors, MeetTheCarAndItsHandleButNotThePeopleAround) {
+    auto world = PlayerTests::FlatGroundWithPlayer(R"(,
+      {"name": "Car", "tag": "Vehicle", "layer": 14, "position": [4, 1, 0],
+       "components": [{"type": "BoxCollider", "size": [2, 1.4, 4]}, {"type": "Rigidbody", "isKinematic": true},
+                      {"type": "VehicleComponents", "vehicleType": 0}],
+       "children": [{"name": "Handle Trigger", "tag": "HandleTrigger", "layer": 15, "position": [-3.3, 0, 0.3],
+                     "components": [{"type": "BoxCollider", "size": [0.4, 1, 0.6], "isTrigger": true}]}]},
+      {"template": "humanoid", "name": "Pedestrian A", "position": [-3, 0.05, 2]},
+      {"template": "humanoid", "name": "Pedestrian B", "position": [2, 0.05, -5]})");
+    Engine::GameObject* player = PlayerTests::Player(*world);
+    ASSERT_NE(player, nullptr);
+    world->RunFrames(10, 0.02f);
+    auto* vehicles = player->GetComponentInChildren<App::Player::VehicleSensor>();
+    auto* handles = player->GetComponentInChildren<App::Player::VehicleHandleSensor>();
+    ASSERT_TRUE(vehicles && handles);
+    EXPECT_TRUE(vehicles->Triggered());
+    EXPECT_EQ(vehicles->Components(), world->Find("Car")->GetComponent<App::Vehicles::VehicleComponents>());
+    player->GetTransform().SetPosition(Engine::Vec3(0.7f, 0.05f, 0.0f));
+    world->RunFrames(3, 0.02f);
+    ASSERT_TRUE(handles->Triggered());
+    EXPECT_EQ(handles->GetTrigger()->Name(), "Handle Trigger");
+    for (const char* sensor : {"Vehicle Sensor", "Handle Sensor"}) {
+        Engine::Transform* t = player->GetTransform().Find(sensor);
+        ASSERT_NE(t, nullptr) << sensor;
+        const int own = t->GetGameObject().Layer();
+        for (const char* layer : {"Player", "Enemy", "Ragdoll", "Ground", "Climbable"})
+            EXPECT_FALSE(world->Slot<Engine::ProjectSettings>().LayersCollide(own, world->LayerFromName(layer)))
+                << sensor << " meets layer " << layer;
+    }
+    for (const char* name : {"Pedestrian A", "Pedestrian B"}) {
+        Engine::GameObject* pedestrian = world->Find(name);
+        ASSERT_NE(pedestrian, nullptr);
+        EXPECT_EQ(pedestrian->GetComponentInChildren<App::Player::VehicleSensor>(true), nullptr) << name;
+        EXPECT_EQ(pedestrian->GetComponentInChildren<App::Player::VehicleHandleSensor>(true), nullptr) << name;
+    }
 }
