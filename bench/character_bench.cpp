@@ -102,6 +102,7 @@ BENCHMARK(BM_FrameWithCharacters)
     ->Args({50, 1})
     ->Args({200, 0})
     ->Args({200, 1})
+    ->Args({400, 1})
     ->Args({800, 1})
     ->Unit(benchmark::kMicrosecond);
 

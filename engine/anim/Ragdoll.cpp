@@ -170,9 +170,22 @@ float Ragdoll::JointError() const {
     return worst;
 }
 
-void Ragdoll::EnsureJoints() {
-    if (built && joints) joints->Ensure(GetWorld());
+bool Ragdoll::IsLimp() const {
+    for (const Limb& limb : limbs)
+        if (const Rigidbody* body = limb.body.Get())
+            if (body->IsInSimulation() && !body->IsKinematic()) return true;
+    return false;
 }
+
+void Ragdoll::EnsureJoints() {
+    if (!built || !joints) return;
+    // Joints between kinematic limbs hold nothing, yet the solver walks every joint of the world for each island
+    // of bodies: an animated body keeps them out of the simulation.
+    if (IsLimp()) joints->Ensure(GetWorld());
+    else joints->Remove();
+}
+
+bool Ragdoll::JointsInPlace() const { return joints && joints->InPlace(); }
 
 void Ragdoll::OnDisable() {
     // Before the limbs' bodies leave the simulation (the world disables parents before children).

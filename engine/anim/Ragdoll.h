@@ -10,7 +10,9 @@
 // them dynamic with the velocity each limb had in the animation, switches the animator off and lets the body
 // fall; SetPhysical(false) makes them kinematic again, switches the animator on and blends the fallen pose into
 // the animation over `blendBackTime` seconds (after the animator's pose of each frame).
-// Game code may also switch the limbs' bodies and colliders itself: the joints hold in every state.
+// Game code may also switch the limbs' bodies and colliders itself, or disable a single limb's body. The joints
+// are in the simulation while any limb's body is dynamic (the body is limp) and out of it while every limb is
+// kinematic (animated); they are put in before the first physics step that needs them.
 #include <array>
 #include <memory>
 
@@ -45,8 +47,12 @@ public:
     // Largest distance between a limb's joint point and where its parent limb holds it, metres.
     float JointError() const;
 
-    // Called by the ragdoll system before every physics step: puts the joints in place once the bodies are.
+    // Called by the ragdoll system before every physics step: puts the joints in place while the body is limp
+    // (once all its bodies are in the simulation) and takes them out while it is animated.
     void EnsureJoints();
+    // Some limb's body is in the simulation and dynamic.
+    bool IsLimp() const;
+    bool JointsInPlace() const;
 
     void LateUpdate() override;
     void OnDisable() override;

@@ -37,22 +37,29 @@ void RagdollJointSet::Add(Rigidbody& parent, Rigidbody& child, const Vec3& pivot
     joints.push_back(j);
 }
 
+bool RagdollJointSet::InPlace() const {
+    if (!physics || constraints.empty()) return false;
+    for (auto& c : constraints)
+        if (!physics->HasJoint(*c)) return false;
+    return true;
+}
+
 bool RagdollJointSet::Ensure(World& world) {
-    if (dynamics) {
+    if (!constraints.empty()) {
         // A body's frame in Bullet sits at its centre of mass, which moves when its colliders come and go (the
-        // limbs' colliders are off while animated): the joint frames are then rebuilt for the new centres.
-        bool moved = false;
-        for (size_t i = 0; i < joints.size() && !moved; ++i) {
+        // limbs' colliders are off while animated): the joint frames are then rebuilt for the new centres. A
+        // joint the physics took out (one of its bodies left) has the set rebuilt too.
+        bool rebuild = !InPlace();
+        for (size_t i = 0; i < joints.size() && !rebuild; ++i) {
             Rigidbody* p = joints[i].parent.Get();
             Rigidbody* c = joints[i].child.Get();
-            moved = !p || !c || p->CenterOfMass() != builtCenters[i].first || c->CenterOfMass() != builtCenters[i].second;
+            rebuild = !p || !c || p->CenterOfMass() != builtCenters[i].first || c->CenterOfMass() != builtCenters[i].second;
         }
-        if (!moved) return true;
+        if (!rebuild) return true;
         Remove();
     }
-    auto* physics = world.GetSystem<PhysicsWorld>();
-    btDiscreteDynamicsWorld* bw = physics ? physics->BulletWorld() : nullptr;
-    if (!bw || joints.empty()) return false;
+    auto* sys = world.GetSystem<PhysicsWorld>();
+    if (!sys || joints.empty()) return false;
     std::vector<std::pair<btRigidBody*, btRigidBody*>> pairs;
     for (const Joint& j : joints) {
         Rigidbody* p = j.parent.Get();
@@ -63,6 +70,7 @@ bool RagdollJointSet::Ensure(World& world) {
         if (!a || !b) return false;
         pairs.emplace_back(a, b);
     }
+    physics = sys;
     for (size_t i = 0; i < joints.size(); ++i) {
         const Joint& j = joints[i];
         btRigidBody* a = pairs[i].first;
@@ -79,20 +87,19 @@ bool RagdollJointSet::Ensure(World& world) {
         cone->setLimit(swing, swing, j.twistLimit * Math::Deg2Rad, 1.0f, 0.3f, 1.0f);
         // Stiff pivots: a limb must not visibly leave its socket when the body lands.
         for (int axis = 0; axis < 6; ++axis) cone->setParam(BT_CONSTRAINT_ERP, 0.8f, axis);
-        bw->addConstraint(cone.get(), true);
+        physics->AddJoint(*cone);
         constraints.push_back(std::move(cone));
         builtCenters.emplace_back(j.parent->CenterOfMass(), j.child->CenterOfMass());
     }
-    dynamics = bw;
     return true;
 }
 
 void RagdollJointSet::Remove() {
-    if (dynamics)
-        for (auto& c : constraints) dynamics->removeConstraint(c.get());
+    if (physics)
+        for (auto& c : constraints) physics->RemoveJoint(*c);
     constraints.clear();
     builtCenters.clear();
-    dynamics = nullptr;
+    physics = nullptr;
 }
 
 }  // namespace Engine

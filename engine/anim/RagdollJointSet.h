@@ -2,10 +2,10 @@
 // The Bullet joints of one ragdoll: a cone-twist constraint between each limb and its parent limb, with the
 // joint frame taken from the rest pose so that it can be rebuilt in any pose. Joined limbs do not collide.
 //
-// Lifetime: Bullet constraints hold the two bodies by pointer, so the set must be removed before either body
-// leaves the simulation. The ragdoll removes it when it is disabled, which the world does before the limbs'
-// bodies (parents are disabled before their children); a single limb's body must not be disabled or destroyed
-// on its own while the set is in place.
+// Lifetime: the set is put into the simulation whole (Ensure) and taken out whole (Remove). The physics world
+// takes a joint out by itself before either of its bodies leaves the simulation, so any limb's body may be
+// disabled or destroyed at any time: the set then no longer counts as in place, and the next Ensure rebuilds it
+// once every body is back. The set must not outlive the world's physics (the ragdoll removes it on destruction).
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,10 +14,10 @@
 #include "engine/core/Ref.h"
 
 class btTypedConstraint;
-class btDiscreteDynamicsWorld;
 
 namespace Engine {
 
+class PhysicsWorld;
 class Rigidbody;
 class Transform;
 class World;
@@ -44,13 +44,14 @@ public:
     // Puts the constraints into the simulation once both bodies of every joint are in it; true when in place.
     bool Ensure(World& world);
     void Remove();
-    bool InPlace() const { return dynamics != nullptr; }
+    // Every joint of the set is in the simulation.
+    bool InPlace() const;
 
 private:
     std::vector<Joint> joints;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
     std::vector<std::pair<Vec3, Vec3>> builtCenters;  // each joint's two centres of mass when it was made
-    btDiscreteDynamicsWorld* dynamics = nullptr;
+    PhysicsWorld* physics = nullptr;                  // the world the constraints were made for
 };
 
 }  // namespace Engine

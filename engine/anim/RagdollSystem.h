@@ -1,5 +1,6 @@
 #pragma once
-// Puts the joints of every active ragdoll into the simulation before each physics step, once its bodies are.
+// Before each physics step, puts the joints of every active limp ragdoll into the simulation (once its bodies
+// are) and takes those of animated ones out.
 #include <vector>
 
 #include "engine/core/EngineSystem.h"

@@ -64,6 +64,7 @@ PhysicsWorld::PhysicsWorld() {
 
 PhysicsWorld::~PhysicsWorld() {
     // Components normally leave first; anything still registered is detached from Bullet here.
+    while (!joints.empty()) RemoveJoint(*joints.back());
     for (auto& r : colliders)
         if (Collider* c = r.Get()) {
             if (c->object) dynamics->removeCollisionObject(c->object.get());
@@ -72,7 +73,7 @@ PhysicsWorld::~PhysicsWorld() {
         }
     for (auto& r : bodies)
         if (Rigidbody* b = r.Get()) {
-            if (b->bt) dynamics->removeRigidBody(b->bt.get());
+            if (b->bt && b->bt->isInWorld()) dynamics->removeRigidBody(b->bt.get());
             b->bt.reset();
             b->compound.reset();
             b->parts.clear();
@@ -263,6 +264,7 @@ void PhysicsWorld::AttachToBody(Collider& c, Rigidbody& b) {
         b.bt->setFriction(c.friction);
         b.bt->setRestitution(c.bounciness);
     }
+    UpdateWorldMembership(b);
     if (b.bt) b.Activate();
 }
 
@@ -281,6 +283,7 @@ void PhysicsWorld::DetachFromBody(Collider& c) {
     if (b->parts.empty() && b->compound->getNumChildShapes() == 0)
         b->compound->addChildShape(btTransform::getIdentity(), placeholderShape.get());
     b->massDirty = true;
+    UpdateWorldMembership(*b);
     if (b->bt) b->Activate();
 }
 
@@ -339,7 +342,8 @@ void PhysicsWorld::ReinsertBody(Rigidbody& b) {
         b.bt->setDeactivationTime(0);
     }
     b.proxy.layer = b.GetGameObject().Layer();
-    dynamics->addRigidBody(b.bt.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (NeedsBulletWorld(b))
+        dynamics->addRigidBody(b.bt.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     b.bt->setGravity(b.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
     b.dampingStep = -1.0f;
     if (b.continuousCollision) {
@@ -356,7 +360,8 @@ void PhysicsWorld::ReinsertBody(Rigidbody& b) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
     if (!b.bt) return;
-    dynamics->removeRigidBody(b.bt.get());
+    RemoveJointsOf(b);
+    if (b.bt->isInWorld()) dynamics->removeRigidBody(b.bt.get());
     std::erase_if(bodies, [&](const Ref<Rigidbody>& r) { return r.Get() == &b || !r; });
     writeOrderDirty = true;
     ReattachCollidersAround(b, true);
@@ -364,6 +369,15 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     b.directShape = false;
     b.compound.reset();
     b.parts.clear();
+}
+
+// A kinematic body with no solid collider and no joint (an animated limb) has nothing to do in Bullet: it is kept
+// out of Bullet's world, which spares the broadphase an object that moves every step, and its pose is still
+// written so that it is right the moment it is needed.
+bool PhysicsWorld::NeedsBulletWorld(const Rigidbody& b) const { return !b.isKinematic || !b.parts.empty() || b.joints > 0; }
+
+void PhysicsWorld::UpdateWorldMembership(Rigidbody& b) {
+    if (b.bt && NeedsBulletWorld(b) != b.bt->isInWorld()) ReinsertBody(b);
 }
 
 // A body made of one collider sitting at its centre of mass collides with that collider's shape directly,
@@ -401,6 +415,37 @@ void PhysicsWorld::ReattachCollidersAround(Rigidbody& b, bool bodyLeaving) {
         Register(*c);
     }
     if (bodyLeaving) b.bt = std::move(keep);
+}
+
+// --- joints ----------------------------------------------------------------------------------------------------
+
+void PhysicsWorld::AddJoint(btTypedConstraint& joint, bool linkedBodiesCollide) {
+    if (HasJoint(joint)) return;
+    dynamics->addConstraint(&joint, !linkedBodiesCollide);
+    joints.push_back(&joint);
+    jointSet.insert(&joint);
+    for (btRigidBody* rb : {&joint.getRigidBodyA(), &joint.getRigidBodyB()})
+        if (const Proxy* p = ProxyOf(rb); p && p->body) {
+            ++p->body->joints;
+            UpdateWorldMembership(*p->body);
+        }
+}
+
+void PhysicsWorld::RemoveJoint(btTypedConstraint& joint) {
+    if (!HasJoint(joint)) return;
+    dynamics->removeConstraint(&joint);
+    jointSet.erase(&joint);
+    std::erase(joints, &joint);
+    for (btRigidBody* rb : {&joint.getRigidBodyA(), &joint.getRigidBodyB()})
+        if (const Proxy* p = ProxyOf(rb); p && p->body && p->body->joints > 0) --p->body->joints;
+}
+
+void PhysicsWorld::RemoveJointsOf(Rigidbody& b) {
+    if (joints.empty() || !b.bt) return;
+    std::vector<btTypedConstraint*> touching;
+    for (btTypedConstraint* j : joints)
+        if (&j->getRigidBodyA() == b.bt.get() || &j->getRigidBodyB() == b.bt.get()) touching.push_back(j);
+    for (btTypedConstraint* j : touching) RemoveJoint(*j);
 }
 
 // --- stepping --------------------------------------------------------------------------------------------------
@@ -441,6 +486,7 @@ void PhysicsWorld::SyncBodies() {
             b->ApplyMassProperties();
             UpdateBodyShape(*b);
         }
+        UpdateWorldMembership(*b);
         if (b->dampingStep != stepLength) b->ApplyDamping(stepLength);
         if (b->isKinematic) {
             Vec3 p = t.Position();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,7 @@ class btSequentialImpulseConstraintSolver;
 class btCollisionShape;
 class btCollisionObject;
 struct btOverlapFilterCallback;
+class btTypedConstraint;
 
 namespace Engine {
 
@@ -99,6 +101,15 @@ public:
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
 
+    // Joints: Bullet constraints between two bodies, owned by the caller. A joint is in the simulation only while
+    // both its bodies are: the world takes it out before either body leaves the simulation (disabled, destroyed,
+    // its object deactivated) and before the world itself goes, so a body may leave at any time; HasJoint then
+    // turns false and the owner adds the joint again (rebuilt for the new body) once both bodies are back.
+    void AddJoint(btTypedConstraint& joint, bool linkedBodiesCollide = false);
+    void RemoveJoint(btTypedConstraint& joint);  // nothing when it is not in
+    bool HasJoint(const btTypedConstraint& joint) const { return jointSet.count(&joint) > 0; }
+    size_t JointCount() const { return joints.size(); }
+
     // Pushes transforms moved since the last step to the simulation.
     void SyncTransforms();
 
@@ -146,6 +157,9 @@ private:
     void SortWriteOrder();
     bool TriggerAllowed(QueryTriggerInteraction q) const;
     bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
+    void RemoveJointsOf(Rigidbody& b);
+    bool NeedsBulletWorld(const Rigidbody& b) const;
+    void UpdateWorldMembership(Rigidbody& b);
 
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
@@ -167,6 +181,8 @@ private:
     std::vector<Ref<Collider>> colliders;     // every registered collider, insertion order
     std::vector<Ref<Collider>> standalone;    // static and trigger colliders with their own object
     std::vector<Ref<WheelCollider>> wheels;
+    std::vector<btTypedConstraint*> joints;  // in the simulation, in the order added
+    std::unordered_set<const btTypedConstraint*> jointSet;
     std::unordered_map<const Rigidbody*, int> groundedCount;  // scratch of each step
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;
     uint64_t nextBodyOrder = 1;

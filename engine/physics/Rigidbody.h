@@ -141,6 +141,7 @@ private:
     Vec3 preStepVelocity{0.0f};
     int depth = 0;
     uint64_t order = 0;
+    int joints = 0;  // joints of the simulation that hold this body
 };
 
 }  // namespace Engine

@@ -53,6 +53,12 @@ float Length(const nlohmann::json& v) {
                      v[2].get<float>() * v[2].get<float>());
 }
 
+// How far apart two headings are, in degrees (359.9 and 0 are 0.1 apart).
+float AngleBetween(float a, float b) {
+    const float d = std::fmod(std::fabs(a - b), 360.0f);
+    return d > 180.0f ? 360.0f - d : d;
+}
+
 // The player starts at (8, 0.1, 8) with the camera looking north (+z) from behind it. East of it and to the
 // north a building tagged notClimb begins at x 11 and z 11; west of it a climbable one has its face at x -11.
 const char* IntoTheWallAndHurtTwice = R"([
@@ -106,7 +112,7 @@ TEST(PlayerAppRun, TheReportShowsHowThePlayerReallyMovesAndWhatHappenedToIt) {
              EXPECT_LT(Length(p["velocity"]), 0.1f);
              EXPECT_GT(Length(p["bodyVelocity"]), 4.0f);
              EXPECT_TRUE(p["grounded"].get<bool>());
-             EXPECT_NEAR(p["yaw"].get<float>(), 0.0f, 1.0f);  // facing the wall, north
+             EXPECT_LT(AngleBetween(p["yaw"].get<float>(), 0.0f), 1.0f);  // facing the wall, north
              // Two blows of the debug key.
              EXPECT_FLOAT_EQ(p["health"].get<float>(), 300.0f);
              EXPECT_FALSE(p["dead"].get<bool>());
@@ -117,7 +123,7 @@ TEST(PlayerAppRun, TheReportShowsHowThePlayerReallyMovesAndWhatHappenedToIt) {
              EXPECT_TRUE(p["ropeHit"].is_null());
              // The camera behind it, looking north and a little down.
              const auto& c = r["camera"];
-             EXPECT_NEAR(c["yaw"].get<float>(), 0.0f, 0.5f);
+             EXPECT_LT(AngleBetween(c["yaw"].get<float>(), 0.0f), 0.5f);
              EXPECT_GT(c["pitch"].get<float>(), 0.0f);
              EXPECT_LT(c["position"][2].get<float>(), p["position"][2].get<float>() - 2.0f);
          }},
@@ -132,7 +138,7 @@ TEST(PlayerAppRun, TheReportShowsHowThePlayerReallyMovesAndWhatHappenedToIt) {
              EXPECT_GT(p["position"][1].get<float>(), 3.0f);
              EXPECT_FALSE(p["grounded"].get<bool>());  // on the wall, not on the ground
              EXPECT_GT(p["velocity"][1].get<float>(), 0.5f);
-             EXPECT_NEAR(p["yaw"].get<float>(), 270.0f, 2.0f);  // facing the wall, west
+             EXPECT_LT(AngleBetween(p["yaw"].get<float>(), 270.0f), 2.0f);  // facing the wall, west
          }},
         {"firingTheRope", R"([{"t": 1.0, "press": "RopeButton"}])", 1.1f,
          [](const nlohmann::json& r) {

@@ -8,6 +8,7 @@
 #include "engine/anim/Ragdoll.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/TestWorld.h"
 
@@ -112,6 +113,57 @@ TEST_F(RagdollLoop, SurvivesDeactivationAndDestructionWhileFalling) {
     world->Destroy(hero);
     world->RunFrames(10, Dt);
     EXPECT_EQ(world->Find("Hero"), nullptr);
+}
+
+// The solver walks every joint of the world for each island of bodies, so an animated body keeps its joints out.
+TEST_F(RagdollLoop, JointsAreInTheSimulationOnlyWhileTheBodyIsLimp) {
+    auto* physics = world->GetSystem<PhysicsWorld>();
+    const size_t joints = Ragdoll::LimbCount - 1;
+    EXPECT_EQ(physics->JointCount(), 0u);
+    ragdoll->SetPhysical(true);
+    world->Frame(Dt);
+    EXPECT_EQ(physics->JointCount(), joints);
+    EXPECT_TRUE(ragdoll->JointsInPlace());
+    world->RunFrames(50, Dt);
+    ragdoll->SetPhysical(false);
+    world->Frame(Dt);
+    EXPECT_EQ(physics->JointCount(), 0u);
+    // Game code switching the limbs' bodies itself counts the same.
+    for (int i = 0; i < Ragdoll::LimbCount; ++i) ragdoll->LimbBody(i)->SetKinematic(false);
+    world->Frame(Dt);
+    EXPECT_EQ(physics->JointCount(), joints);
+    for (int i = 0; i < Ragdoll::LimbCount; ++i) ragdoll->LimbBody(i)->SetKinematic(true);
+    world->Frame(Dt);
+    EXPECT_EQ(physics->JointCount(), 0u);
+}
+
+// Bullet's joints hold their bodies by pointer: a limb's body leaving on its own must take its joints along.
+TEST_F(RagdollLoop, ALimbsBodyDisabledOrDestroyedWhileLimpTakesItsJointsAlong) {
+    auto* physics = world->GetSystem<PhysicsWorld>();
+    ragdoll->SetPhysical(true);
+    world->RunFrames(5, Dt);
+    ASSERT_TRUE(ragdoll->JointsInPlace());
+    // The left lower arm (one joint) and the torso (joints to the hips, head and both upper arms).
+    Rigidbody* forearm = ragdoll->LimbBody(4);
+    Rigidbody* torso = ragdoll->LimbBody(1);
+    forearm->SetEnabled(false);
+    EXPECT_EQ(physics->JointCount(), Ragdoll::LimbCount - 2u);
+    EXPECT_FALSE(ragdoll->JointsInPlace());
+    world->RunFrames(5, Dt);
+    forearm->SetEnabled(true);
+    world->RunFrames(200, Dt);
+    EXPECT_TRUE(ragdoll->JointsInPlace());
+    EXPECT_LT(ragdoll->JointError(), 0.01f) << "rebuilt around the body that came back";
+    world->Destroy(torso);
+    world->RunFrames(20, Dt);
+    EXPECT_FALSE(ragdoll->JointsInPlace());
+    EXPECT_EQ(physics->JointCount(), 0u);
+    const Vec3 hips = Hips().Position();
+    EXPECT_TRUE(std::isfinite(hips.x) && std::isfinite(hips.y) && std::isfinite(hips.z));
+    ragdoll->SetPhysical(false);
+    world->RunFrames(5, Dt);
+    world->Destroy(hero);
+    world->RunFrames(2, Dt);
 }
 
 }  // namespace
