@@ -82,12 +82,21 @@ bool ProjectSettings::Load(const std::string& path) {
             for (int other = 0; other < 32; ++other) SetLayersCollide(layer, other, (with >> other) & 1u);
         }
     if (j.contains("scenes") && j["scenes"].is_array())
-        for (auto& s : j["scenes"])
+        for (auto& s : j["scenes"]) {
             if (s.is_string()) scenes.push_back(s.get<std::string>());
-    if (j.contains("fixedDeltaTime") && j["fixedDeltaTime"].is_number())
-        fixedDeltaTime = j["fixedDeltaTime"].get<float>();
-    if (j.contains("maxStepsPerFrame") && j["maxStepsPerFrame"].is_number_integer())
-        maxStepsPerFrame = j["maxStepsPerFrame"].get<int>();
+            else Log::Error(path + ": scenes: expected scene names");
+        }
+    // The step is what the physics and every fixed update run on: a value out of range keeps the default.
+    if (j.contains("fixedDeltaTime")) {
+        const auto& v = j["fixedDeltaTime"];
+        if (v.is_number() && v.get<double>() >= 0.0001 && v.get<double>() <= 1.0) fixedDeltaTime = v.get<float>();
+        else Log::Error(path + ": fixedDeltaTime: expected seconds from 0.0001 to 1; using " + std::to_string(fixedDeltaTime));
+    }
+    if (j.contains("maxStepsPerFrame")) {
+        const auto& v = j["maxStepsPerFrame"];
+        if (v.is_number_integer() && v.get<int64_t>() >= 1 && v.get<int64_t>() <= 100) maxStepsPerFrame = v.get<int>();
+        else Log::Error(path + ": maxStepsPerFrame: expected a whole number from 1 to 100; using " + std::to_string(maxStepsPerFrame));
+    }
     return true;
 }
 

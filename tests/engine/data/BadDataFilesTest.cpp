@@ -179,6 +179,14 @@ TEST(BadData, FilesThatAreNotFilesAndNumbersNoFieldHolds) {
     EXPECT_EQ(log.CountContaining("project.json: cannot use the project settings: is a directory"), 1);
     EXPECT_FALSE(w.world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*w.world, DataWorld::Scene));
     EXPECT_EQ(log.CountContaining("fuzz.json: is a directory"), 1);
+    w.Write("settings.json", R"({"fixedDeltaTime": 1e-30, "maxStepsPerFrame": 4294967296, "scenes": ["a", 3]})");
+    Engine::ProjectSettings odd;
+    EXPECT_TRUE(odd.Load((w.root / "settings.json").string()));
+    EXPECT_EQ(odd.fixedDeltaTime, Engine::ProjectSettings{}.fixedDeltaTime);
+    EXPECT_EQ(odd.maxStepsPerFrame, Engine::ProjectSettings{}.maxStepsPerFrame);
+    EXPECT_EQ(odd.scenes, std::vector<std::string>{"a"});
+    EXPECT_EQ(log.CountContaining("settings.json: fixedDeltaTime: expected seconds from 0.0001 to 1"), 1);
+    EXPECT_EQ(log.CountContaining("settings.json: maxStepsPerFrame: expected a whole number from 1 to 100"), 1);
     std::filesystem::create_directories(w.root / "animators" / "dir.json");
     w.Write("animators/huge.json", R"({"layers": [{"name": "Base", "speed": 1e400}]})");
     Engine::AnimationSystem animation;
@@ -193,7 +201,8 @@ TEST(BadData, FilesThatAreNotFilesAndNumbersNoFieldHolds) {
     std::string error;
     EXPECT_FALSE(Engine::JsonFile::Read("/dev/zero", error));
     EXPECT_EQ(error, "is not a regular file");
-    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 4u);
+    EXPECT_EQ(log.CountContaining("settings.json: scenes: expected scene names"), 1);
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 7u);
 
     std::filesystem::remove_all(w.root / "scenes" / "fuzz.json");
     log.Clear();
