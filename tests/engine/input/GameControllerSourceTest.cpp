@@ -76,3 +76,31 @@ TEST(GameControllerSource, TwoPadsMergeAndUnpluggingReleases) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pad buttons and triggers follow binding contexts as keys do, and a huge scale still gives a stick in range.
+TEST(GameControllerSource, ContextsAndScalesFromData) {
+    Rig rig;
+    rig.source->SetBindings(InputBindings::FromString(R"({"gamepad": {
+        "buttons": [{"pad": "a", "button": "JumpButton"}, {"pad": "a", "button": "FlyUpButton", "context": "Flying"}],
+        "axisButtons": [{"pad": "righttrigger", "button": "FlyDownButton", "context": "Flying"}],
+        "axes": [{"pad": "leftx", "axis": "HorizontalJoystick", "scale": 1e30}]}})"));
+    rig.input.SetContext("Flying", true);
+    rig.Frame({PadButton(2, SDL_CONTROLLER_BUTTON_A, true), PadAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000),
+               PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, 20000)});
+    EXPECT_TRUE(rig.input.GetButton("FlyUpButton"));
+    EXPECT_FALSE(rig.input.GetButton("JumpButton"));
+    EXPECT_TRUE(rig.input.GetButton("FlyDownButton"));
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("HorizontalJoystick"), 1.0f);
+    rig.input.SetContext("Flying", false);
+    rig.Frame({PadAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0)});
+    EXPECT_TRUE(rig.input.GetButton("FlyUpButton"));  // still held since the flight
+    EXPECT_FALSE(rig.input.GetButton("FlyDownButton"));
+    rig.Frame({PadButton(2, SDL_CONTROLLER_BUTTON_A, false)});
+    rig.Frame({PadButton(2, SDL_CONTROLLER_BUTTON_A, true), PadAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)});
+    EXPECT_TRUE(rig.input.GetButtonDown("JumpButton"));
+    EXPECT_FALSE(rig.input.GetButton("FlyDownButton"));  // bound in the flying context only
+}
+
+}  // namespace
