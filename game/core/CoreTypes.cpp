@@ -1,3 +1,4 @@
+#include "game/core/AttachUnder.h"
 #include "game/core/CoreTypes.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -50,6 +51,7 @@ void RegisterCoreGameTypes() {
         .Field("firetruckTemplates", &VehicleCatalogue::firetruckTemplates)
         .Field("bicycles", &VehicleCatalogue::bicycles)
         .Field("gyroboards", &VehicleCatalogue::gyroboards);
+    r.Register<AttachUnder>("AttachUnder").Base<Engine::Behaviour>().Field("parent", &AttachUnder::parent);
     r.Register<VehicleTemplateId>("VehicleTemplateId").Base<Engine::Behaviour>().Field("tid", &VehicleTemplateId::tid);
     r.Register<ConfigContainer>("ConfigContainer").Base<Engine::Behaviour>().Field("gameConfig", &ConfigContainer::gameConfig);
     r.Register<TemplatesContainer>("TemplatesContainer")

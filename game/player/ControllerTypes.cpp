@@ -27,8 +27,6 @@
 #include "game/vehicles/HelicopterDriver.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/weapons/GrenadeThrowController.h"
-#include "game/weapons/ShotController.h"
-#include "game/weapons/WeaponInventory.h"
 
 namespace App::Player {
 
@@ -50,9 +48,7 @@ void RegisterControllerTypes() {
     r.Register<AI::NavmeshWalker>("NavmeshWalker").Base<Engine::Behaviour>();
     // What the controller requires of the character before those features register their own data.
     r.Register<RopeController>("RopeController").Base<Engine::Behaviour>();
-    r.Register<Weapons::ShotController>("ShotController").Base<Engine::Behaviour>();
     r.Register<Weapons::GrenadeThrowController>("GrenadeThrowController").Base<Engine::Behaviour>();
-    r.Register<Weapons::WeaponInventory>("WeaponInventory").Base<Engine::Behaviour>();
     r.Register<Vehicles::BikeDriver>("BikeDriver").Base<Engine::Behaviour>();
     r.Register<Vehicles::CarDriver>("CarDriver").Base<Engine::Behaviour>();
     r.Register<Vehicles::BicycleDriver>("BicycleDriver").Base<Engine::Behaviour>();

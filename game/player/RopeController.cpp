@@ -15,6 +15,7 @@
 #include "game/core/Tags.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/RagdollHelper.h"
+#include "game/weapons/VirtualTarget.h"
 
 namespace App::Player {
 
@@ -28,11 +29,6 @@ constexpr float ArrivedWithin = 0.5f;
 constexpr float EnemyCloseEnough = 1.0f;
 constexpr float SteepWall = 0.3f;
 constexpr float TiltDelay = 0.1f;
-constexpr float AimReach = 1000.0f;
-
-// The aim passes through the character itself, its limbs, its sensors (layer 16) and the interface.
-constexpr uint32_t AimMask = ~(Layers::Mask(2) | Layers::Mask(Layers::UI) | Layers::Mask(9) |
-                               Layers::Mask(Layers::Player) | Layers::Mask(15) | Layers::Mask(16));
 
 Engine::Vec3 Flat(Engine::Vec3 v) {
     v.y = 0.0f;
@@ -51,18 +47,14 @@ void RopeController::Awake() {
     if (Engine::LineRenderer* line = lineRenderer.Get()) line->SetEnabled(false);
 }
 
-bool RopeController::AimHit(Engine::RaycastHit& out) const {
-    // The cross-hair looks along the camera's view from the screen's centre.
-    const Engine::Transform* cam = cameraPosition.Get();
-    auto* physics = GetWorld().GetSystem<Engine::PhysicsWorld>();
-    if (!cam || !physics) return false;
-    return physics->Raycast(cam->Position(), cam->Forward(), out, AimReach, AimMask);
-}
-
 bool RopeController::TryFindTargetPosition(Engine::RaycastHit& found) {
-    found = Engine::RaycastHit{};
-    const bool hitting = AimHit(found);
-    return hitting && Engine::Math::Distance(found.point, GetTransform().Position()) < maxTargetDistance;
+    // What lies under the cross-hair, found by the aim in the last physics step. Asked for at the first shot,
+    // when the whole scene is up.
+    if (!virtualTarget) virtualTarget.Reset(ServiceLocator::Get<Weapons::VirtualTarget>(true));
+    const Weapons::VirtualTarget* aim = virtualTarget.Get();
+    found = aim ? aim->Hit() : Engine::RaycastHit{};
+    return aim && aim->Hitting() &&
+           Engine::Math::Distance(aim->GetTransform().Position(), GetTransform().Position()) < maxTargetDistance;
 }
 
 void RopeController::Run(const Engine::RaycastHit& target) {

@@ -23,6 +23,10 @@ namespace App {
 class Health;
 }
 
+namespace App::Weapons {
+class VirtualTarget;
+}
+
 namespace App::Player {
 
 class PlayerAnimatorHandler;
@@ -62,7 +66,6 @@ protected:
     void FixedUpdate() override;
 
 private:
-    bool AimHit(Engine::RaycastHit& out) const;
     void TurnAboutPivot();
     Engine::Vec3 HeadPoint() const;
     void DrawRope(const Engine::Vec3* farEnd);
@@ -72,6 +75,8 @@ private:
     Engine::Ref<RagdollHelper> ragdollHelper;
     Engine::Ref<Engine::LineRenderer> lineRenderer;
     Engine::Ref<Engine::Transform> cameraPosition;
+    // The aim point under the cross-hair.
+    Engine::Ref<Weapons::VirtualTarget> virtualTarget;
     Engine::Ref<Health> hp;
     bool fixRotationAroundHead = false;
     Engine::Quat beforeRunRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -29,6 +29,11 @@ void Poolable::Update() {
     }
 }
 
+void Poolable::PushAfter(float seconds) {
+    if (pooled) return;
+    autoPushTimer.Run(seconds);
+}
+
 void Poolable::Push() {
     if (pooled) return;
     autoPushTimer.Stop();

@@ -25,6 +25,8 @@ public:
     Resetor* GetResetor();
     void Register(const std::shared_ptr<PoolableStack>& poolables, Engine::Transform* inactiveParent);
     void Push();
+    // Returns the copy by itself `seconds` from now (a muzzle flash, a shell), whatever its autoPushTime.
+    void PushAfter(float seconds);
     // Waiting in its stack, hidden.
     bool Pooled() const { return pooled; }
 

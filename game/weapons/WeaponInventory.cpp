@@ -18,6 +18,7 @@
 #include "game/weapons/GrenadeThrowController.h"
 #include "game/weapons/IWeapon.h"
 #include "game/weapons/ShotController.h"
+#include "game/weapons/ShotTally.h"
 
 namespace App::Weapons {
 
@@ -46,6 +47,9 @@ nlohmann::json BuildReport(Engine::World& world) {
     }
     out["ownedGuns"] = owned;
     out["grenades"] = grenades;
+    const ShotTally& tally = ShotTally::Of(world);
+    out["shotsFired"] = tally.shotsFired;
+    out["hitsLanded"] = tally.hitsLanded;
     return out;
 }
 
@@ -166,6 +170,24 @@ void WeaponInventory::SwitchGun() {
     shot->gunType = choice;
 }
 
+void WeaponInventory::SwitchGunBack() {
+    ShotController* shot = shotController.Get();
+    if (!shot || !playerSave) return;
+    const GunType current = shot->gunType;
+    GunType previous = GunType::Unknown;  // the owned gun before the current one in save order
+    GunType last = GunType::Unknown;
+    bool found = false;
+    for (const auto& [type, entry] : playerSave->Guns()) {
+        if (!entry->buyed || entry->IsGrenade()) continue;
+        if (type == current) {
+            found = true;
+            previous = last;
+        }
+        last = type;
+    }
+    shot->gunType = current == GunType::Unknown || !found ? last : previous;
+}
+
 void WeaponInventory::SwitchGrenade() {
     GrenadeThrowController* thrower = grenadeThrowController.Get();
     if (!thrower || !playerSave) return;
@@ -225,9 +247,24 @@ void WeaponInventory::Update() {
     }
 }
 
+bool WeaponInventory::TouchesBody(const Engine::Collider& other) const {
+    const Engine::Bounds theirs = other.GetBounds();
+    for (const Engine::Collider* own : GetGameObject().GetComponents<Engine::Collider>()) {
+        if (own->IsTrigger() || !own->IsEnabled()) continue;
+        const Engine::Bounds mine = own->GetBounds();
+        if (mine.min.x <= theirs.max.x && theirs.min.x <= mine.max.x && mine.min.y <= theirs.max.y &&
+            theirs.min.y <= mine.max.y && mine.min.z <= theirs.max.z && theirs.min.z <= mine.max.z)
+            return true;
+    }
+    return false;
+}
+
 void WeaponInventory::OnTriggerStay(Engine::Collider& other) {
     Engine::GameObject& pickUp = other.GetGameObject();
     if (!pickUp.CompareTag(Tags::GunLoad)) return;
+    // The character's sensors (the wide vehicle sensor) are triggers of the same body and report what they
+    // touch here too: only a pick-up that the body itself reaches is taken.
+    if (!TouchesBody(other)) return;
     auto* load = pickUp.GetComponent<CollectableGunLoad>();
     if (!load) {
         // Said once per object: it stays in the trigger step after step.

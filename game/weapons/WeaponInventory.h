@@ -60,6 +60,8 @@ public:
     bool CanTake(const GunLoad& gunLoad) const;
     // Bare hands, first owned gun, next owned gun, ..., last owned gun, bare hands.
     void SwitchGun();
+    // The same cycle backwards: bare hands, last owned gun, ..., first owned gun, bare hands.
+    void SwitchGunBack();
     // The next grenade kind that has grenades left, wrapping around; Unknown when none has any.
     void SwitchGrenade();
     // Copies a gun's live counters into its entry and saves it when they differ (the shop calls this before
@@ -78,6 +80,7 @@ protected:
 
 private:
     void ArbitrateModes();
+    bool TouchesBody(const Engine::Collider& other) const;
     void SynchronizeGunSave(SaveSystem::GunSaveEntity& gunSave, IWeapon* weapon, bool ownershipChanged);
     void RefreshWeaponFromSave(const SaveSystem::GunSaveEntity& gunSave);
     void OnGunSave(SaveSystem::AbstractSaveEntity& entity);

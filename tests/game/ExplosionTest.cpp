@@ -107,7 +107,7 @@ TEST_F(ExplosionTest, FusedChargeTakenFromThePoolAgainGetsANewFuseAndReturnsToTh
         // Long after the first flight the second copy must still wait for its own fuse. Beside the guy, wherever
         // the first blast pushed him.
         const Engine::Vec3 beside = Named("Guy").GetTransform().Position() + Engine::Vec3(0.0f, 1.0f, 1.0f);
-        Engine::GameObject* copy = pooler->Pop(charge, beside, Engine::Quat());
+        Engine::GameObject* copy = pooler->Pop(charge, beside, Engine::Math::Identity);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(pooler->SpareCount(charge), 0);
         world->RunSeconds(0.9f, 0.02f);

@@ -11,6 +11,7 @@
 #include "game/spawn/EnemyPooler.h"
 #include "game/spawn/SmartPooler.h"
 #include "game/weapons/CollectableGunLoadFactory.h"
+#include "game/weapons/ShotController.h"
 #include "game/weapons/WeaponInventory.h"
 
 namespace {
@@ -26,7 +27,13 @@ TEST(WeaponsCity, TheCityCarriesTheWeaponsServices) {
 
     auto* templates = App::ServiceLocator::Get<App::TemplatesContainer>();
     ASSERT_TRUE(templates && templates->gunCatalogue && templates->vehicleCatalogue);
-    EXPECT_TRUE(templates->gunCatalogue->GetSortedWeaponLauncherTemplates().empty());
+    // The eight firearms and their ammunition (the flamethrower and the grenades are listed by their own
+    // features).
+    const auto& guns = templates->gunCatalogue->GetSortedWeaponLauncherTemplates();
+    EXPECT_EQ(guns.at(App::GunType::Pistol).id, "gun_pistol");
+    EXPECT_EQ(guns.at(App::GunType::Rpg).id, "gun_rpg");
+    EXPECT_EQ(templates->gunCatalogue->GetSortedCollectableGunLoadTemplates().at(App::GunType::Shotgun).id,
+              "ammo_shotgun");
     EXPECT_FALSE(templates->vehicleCatalogue->Find("sedan"));
     EXPECT_NE(App::ServiceLocator::Get<App::Weapons::CollectableGunLoadFactory>(), nullptr);
     EXPECT_NE(App::ServiceLocator::Get<App::Spawn::SmartPooler>(), nullptr);
@@ -41,6 +48,28 @@ TEST(WeaponsCity, TheCityCarriesTheWeaponsServices) {
     EXPECT_EQ(weapons["selectedGun"], "Unknown");
     EXPECT_TRUE(weapons["ownedGuns"].empty());
     EXPECT_EQ(weapons["grenades"]["Molotov"], 0);
+}
+
+// The ammunition at the roadside lies within reach of the character's wide vehicle sensor, but only walking
+// onto a crate takes it.
+TEST(WeaponsCity, AmmunitionIsTakenByWalkingOntoItNotFromAfar) {
+    Scenario::PlayerCity city;
+    ASSERT_TRUE(city.loaded);
+    city.Settle();
+    Engine::GameObject* crate = city.world->Find("Ammo cq16");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_LT(glm::length(crate->GetTransform().Position() - city.Position()), 12.0f);
+    auto weapons = [&] { return Engine::RunReport::Build(*city.world)[App::Weapons::WeaponInventory::SectionName]; };
+    EXPECT_TRUE(weapons()["ownedGuns"].empty());
+
+    city.Player()->GetComponent<Engine::Rigidbody>()->SetPosition(crate->GetTransform().Position());
+    city.Run(0.3f);
+    EXPECT_EQ(weapons()["ownedGuns"], nlohmann::json::array({"Cq16"}));
+    EXPECT_EQ(city.world->Find("Ammo cq16"), nullptr);
+    auto* shot = city.Player()->GetComponent<App::Weapons::ShotController>();
+    ASSERT_NE(shot->GetWeapon(App::GunType::Cq16), nullptr);
+    EXPECT_EQ(shot->GetWeapon(App::GunType::Cq16)->GetAmmo(), 30);
+    EXPECT_EQ(shot->GetWeapon(App::GunType::Cq16)->GetAmmoReserve(), 60);
 }
 
 }  // namespace

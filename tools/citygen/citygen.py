@@ -54,13 +54,21 @@ def building(name, pos, size, color, climbable=True):
 
 
 def lamp(name, pos):
+    """A street lamp. Its collider sits on the tagged root, which is how lamps are recognised when something hits
+    them; shot or burned out, it sparks and its bulb goes dark."""
     return {
         "name": name, "tag": "Lamp", "layer": LAYER_DEFAULT, "position": r3([pos[0], pos[1], pos[2]]),
+        "components": [{"type": "BoxCollider", "center": [0, 2.5, 0], "size": [0.2, 5, 0.2]},
+                       {"type": "Health", "maxHealth": 120}, {"type": "Destroyer"},
+                       {"type": "BlastExplosion", "effect": "impact_metal", "damage": 0, "radius": 0, "force": 0,
+                        "intactObject": "Bulb", "wreckObject": "Dark Bulb"}],
         "children": [
             {"name": "Post", "position": [0, 2.5, 0], "scale": [0.2, 5, 0.2],
-             "components": [box_collider(), renderer("cylinder", "#3A3A40"), nav_source(AREA_BLOCKED)]},
+             "components": [renderer("cylinder", "#3A3A40"), nav_source(AREA_BLOCKED)]},
             {"name": "Bulb", "position": [0, 5.1, 0], "scale": [0.5, 0.5, 0.5],
-             "components": [{"type": "MeshRenderer", "mesh": "sphere", "color": "#FFF2B0", "unlit": True}]}],
+             "components": [{"type": "MeshRenderer", "mesh": "sphere", "color": "#FFF2B0", "unlit": True}]},
+            {"name": "Dark Bulb", "position": [0, 5.1, 0], "scale": [0.5, 0.5, 0.5],
+             "components": [{"type": "MeshRenderer", "mesh": "sphere", "color": "#4A4A44"}]}],
     }
 
 
@@ -115,10 +123,46 @@ def hud():
              "anchoredPosition": [24, y], "sizeDelta": [260, 18]},
             {"type": "Slider", "interactable": False, "fillColor": fill, "backgroundColor": [0.1, 0.1, 0.1, 0.7]},
             {"type": component}]}
+    def stroke(name, pos, size):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size},
+            {"type": "Image", "color": [1, 1, 1, 0.85], "raycastTarget": False}]}
+    # The cross-hair at the centre of the screen, where the camera looks; drawn while a gun is out, with the
+    # magazine and reserve beside it.
+    cross_hair = {"name": "Cross Hair", "tag": "CrossHair", "components": [
+        {"type": "RectTransform", "sizeDelta": [28, 28]},
+        {"type": "CrossHairView", "ammoLabel": "Ammo"}],
+        "children": [stroke("Left", [-9, 0], [10, 2]), stroke("Right", [9, 0], [10, 2]),
+                     stroke("Top", [0, 9], [2, 10]), stroke("Bottom", [0, -9], [2, 10]),
+                     stroke("Dot", [0, 0], [2, 2]),
+                     {"name": "Ammo", "components": [
+                         {"type": "RectTransform", "anchoredPosition": [70, -26], "sizeDelta": [120, 20]},
+                         {"type": "Text", "text": "", "fontSize": 16, "alignment": 0, "raycastTarget": False}]}]}
     return {"name": "HUD", "tag": "gui", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
                                                         {"type": "PlayerDamageDebugKey"}],
             "children": [bar("Health Bar", -24, [0.85, 0.15, 0.15, 1.0], "PlayerHealthBar"),
-                         bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar")]}
+                         bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"), cross_hair]}
+
+
+def targets(c0):
+    """A small range south-east of the start, across the east-west road: the punching dummy between explosive
+    barrels, and ammunition for every firearm at the roadside just south of the start."""
+    sidewalk = 0.2
+    objects = [{"template": "dummy", "name": "Punching Dummy", "position": r3([c0 + 14, sidewalk, c0 - 13]),
+                "rotation": [0, 180, 0]},
+               {"template": "explosive_barrel", "name": "Barrel 0", "position": r3([c0 + 19, sidewalk, c0 - 13])},
+               {"template": "explosive_barrel", "name": "Barrel 1", "position": r3([c0 + 20.2, sidewalk, c0 - 13.4])},
+               {"template": "explosive_barrel", "name": "Barrel 2", "position": r3([c0 + 8, sidewalk, c0 - 13.2])}]
+    guns = ["pistol", "revolver", "cq16", "qk47", "carbine", "shotgun", "minigun", "rpg"]
+    for i, gun in enumerate(guns):
+        objects.append({"template": f"ammo_{gun}", "name": f"Ammo {gun}",
+                        "position": r3([c0 + 3 + 1.6 * i, 0.04, c0 - 5])})
+    return {"name": "Targets", "children": objects}
+
+
+def aim():
+    """The point under the cross-hair, which the guns and the rope aim at."""
+    return {"name": "Virtual Target", "tag": "VirtualTarget", "components": [{"type": "VirtualTarget"}]}
 
 
 def generate(seed, blocks, block_size, road_width, sidewalk_width):
@@ -195,6 +239,8 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
         point("Police Spawn Position", "PoliceSpawnPosition", [half - road_width - 2, 0.3, half - road_width - 2], 225),
     ]}
     objects.append(spawn)
+    objects.append(aim())
+    objects.append(targets(c0))
     objects.append({"template": "player", "position": player_init})
     anchors = {"name": "Anchors", "children": [
         {"name": "Road Network"}, {"name": "Shops"}, {"name": "Garages"}, {"name": "Taxi Spots"},

@@ -1,0 +1,39 @@
+#pragma once
+// The cross-hair and the ammunition counter of the player's gun: drawn only while the player holds a gun (the
+// shooting module runs), hidden with bare hands, in vehicles and on the rope. The widget object itself stays
+// active, so that the aim finds it by its tag at any time; only its pictures and labels come and go.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class Text;
+}
+namespace App::Weapons {
+class ShotController;
+}
+
+namespace App::GUI {
+
+class CrossHairView : public Engine::Behaviour {
+public:
+    // Shows "magazine / reserve", or the reload under way; optional.
+    Engine::Ref<Engine::Text> ammoLabel;
+
+    bool Shown() const { return shown; }
+
+    void Update() override;
+
+protected:
+    void Awake() override;
+
+private:
+    void Show(bool value);
+
+    Engine::Ref<Weapons::ShotController> shooter;
+    bool shown = true;
+    int lastMagazine = -1;
+    int lastReserve = -1;
+    bool lastReloading = false;
+};
+
+}  // namespace App::GUI
