@@ -100,6 +100,16 @@ void BM_HudDrawLists(benchmark::State& state) {
 }
 BENCHMARK(BM_HudDrawLists)->Unit(benchmark::kMicrosecond);
 
+// The layout of the same display in a city of range(0) other objects: it must not grow with the scene.
+void BM_HudLayoutAmongObjects(benchmark::State& state) {
+    HudWorld hud;
+    for (int64_t i = 0; i < state.range(0); ++i) hud.world->CreateObject("Thing " + std::to_string(i));
+    auto& ui = *hud.world->GetSystem<Engine::UiSystem>();
+    for (auto _ : state) benchmark::DoNotOptimize(ui.Layout(*hud.world));
+    state.counters["objects"] = static_cast<double>(hud.world->ObjectCount());
+}
+BENCHMARK(BM_HudLayoutAmongObjects)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void BM_HudFrameWithTouches(benchmark::State& state) {
     // Layout, touch controls and pointer handling of a frame with two fingers down (stick and pad), plus the
     // rest of the headless frame.

@@ -28,4 +28,12 @@ void Canvas::Update() {
     if (UiSystem* ui = GetWorld().GetSystem<UiSystem>()) ui->ProcessInput(GetWorld());
 }
 
+void Canvas::OnEnable() {
+    if (UiSystem* ui = GetWorld().GetSystem<UiSystem>()) ui->AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    if (UiSystem* ui = GetWorld().GetSystem<UiSystem>()) ui->RemoveCanvas(*this);
+}
+
 }  // namespace Engine

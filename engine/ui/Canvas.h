@@ -23,6 +23,9 @@ public:
     float ScaleFor(int screenWidth, int screenHeight, float density) const;
 
     void Update() override;
+    // An enabled canvas on an active object is in its world's UiSystem list of canvases.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

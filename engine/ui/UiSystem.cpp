@@ -109,6 +109,9 @@ UiSystem::~UiSystem() = default;
 
 void UiSystem::Install(World& world, bool isHeadless) {
     headless = isHeadless;
+    // Canvases enabled before the system came.
+    for (Canvas* c : world.FindObjectsOfType<Canvas>())
+        if (c->IsActiveAndEnabled()) AddCanvas(*c);
     if (sourceId < 0) {
         auto source = std::make_shared<WidgetInputSource>();
         world.Slot<Input>().AddSource(source);
@@ -143,19 +146,42 @@ std::vector<UiNode> UiSystem::Layout(World& world) const {
     return LayoutFor(world, w, h);
 }
 
+void UiSystem::AddCanvas(Canvas& canvas) {
+    for (auto& r : canvases)
+        if (r.Get() == &canvas) return;
+    canvases.emplace_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(canvases, [&](const Ref<Canvas>& r) { return !r || r.Get() == &canvas; });
+}
+
 std::vector<UiNode> UiSystem::LayoutFor(World& world, int w, int h) const {
     const Input& input = world.Slot<Input>();
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-        if (!c->IsActiveAndEnabled()) continue;
+    std::vector<Canvas*> roots;
+    for (const auto& r : canvases) {
+        Canvas* c = r.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
         GameObject* parent = c->GetGameObject().ParentObject();
         if (parent && parent->GetComponentInParent<Canvas>()) continue;  // laid out with its outer canvas
-        canvases.push_back(c);
+        roots.push_back(c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // By sort order, and in creation order among equals (by object, then by place on the object).
+    auto place = [](const Canvas* c) {
+        const auto& comps = c->GetGameObject().Components();
+        for (size_t i = 0; i < comps.size(); ++i)
+            if (comps[i].get() == c) return i;
+        return comps.size();
+    };
+    std::sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        const uint64_t ia = a->GetGameObject().GetInstanceID(), ib = b->GetGameObject().GetInstanceID();
+        if (ia != ib) return ia < ib;
+        return place(a) < place(b);
+    });
     std::vector<UiNode> nodes;
     const UiRect screen{Vec2(0.0f), Vec2(static_cast<float>(w), static_cast<float>(h))};
-    for (Canvas* c : canvases)
+    for (Canvas* c : roots)
         Walk(c->GetGameObject(), screen, *c, c->ScaleFor(w, h, input.ScreenDensity()), input, nodes);
     return nodes;
 }

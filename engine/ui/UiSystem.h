@@ -23,6 +23,7 @@ struct ImDrawData;
 
 namespace Engine {
 
+class Canvas;
 class GameObject;
 class Input;
 class TouchControl;
@@ -48,6 +49,11 @@ public:
 
     // Every widget object of the active canvases in drawing order (bottom first), for the given screen.
     std::vector<UiNode> Layout(World& world) const;
+    // The canvases to lay out: each enabled canvas on an active object adds itself and leaves when disabled or
+    // destroyed (the layout never searches the scene).
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    size_t CanvasCount() const { return canvases.size(); }
     // Topmost widget that takes the pointer at a screen point (touch controls excluded); nullptr when none.
     GameObject* HitTest(World& world, Vec2 screen) const;
     // Screen size used for layout: Input's, or 1280 x 720 while it is unknown.
@@ -100,6 +106,7 @@ private:
     int processedFrame = -1;
     bool mouseHeld = false;
     Ref<GameObject> clicked;
+    std::vector<Ref<Canvas>> canvases;
     std::map<int, Pointer> pointers;
     std::map<int, Finger> fingers;
     std::set<std::string> writtenButtons;

@@ -109,3 +109,36 @@ TEST(WidgetLayout, HitTestFindsTheTopmostWidgetThatTakesThePointer) {
         EXPECT_EQ(hit->Name(), c.hit) << c.point.x << "," << c.point.y;
     }
 }
+
+// The system keeps its own list of canvases: one leaves the layout when disabled, deactivated or destroyed and
+// comes back when enabled, in sort order and then creation order wherever it was re-enabled.
+TEST(WidgetLayout, CanvasesComeAndGoWithTheirEnabledState) {
+    UiTest::Scene s;
+    s.Build(R"([
+      {"name": "A", "components": [{"type": "Canvas", "sortOrder": 1}], "children": [
+        {"name": "InA", "components": [{"type": "RectTransform", "sizeDelta": [10, 10]}, {"type": "Image"}]}]},
+      {"name": "B", "components": [{"type": "Canvas", "sortOrder": 1}], "children": [
+        {"name": "InB", "components": [{"type": "RectTransform", "sizeDelta": [10, 10]}, {"type": "Image"}]}]},
+      {"name": "C", "components": [{"type": "Canvas", "sortOrder": 0}], "children": [
+        {"name": "InC", "components": [{"type": "RectTransform", "sizeDelta": [10, 10]}, {"type": "Image"}]}]}])");
+    auto order = [&s] {
+        std::string out;
+        for (const UiNode& n : s.ui().Layout(*s.world))
+            if (n.object->Name().rfind("In", 0) == 0) out += n.object->Name().substr(2);
+        return out;
+    };
+    EXPECT_EQ(order(), "CAB");
+    auto* a = s.Find("A")->GetComponent<Canvas>();
+    a->SetEnabled(false);
+    EXPECT_EQ(order(), "CB");
+    a->SetEnabled(true);
+    EXPECT_EQ(order(), "CAB") << "back in creation order among equal sort orders";
+    GameObject* c = s.Find("C");
+    c->SetActive(false);
+    EXPECT_EQ(order(), "AB");
+    c->SetActive(true);
+    s.world->Destroy(s.Find("B"));
+    s.world->RunFrames(1, 0.02f);
+    EXPECT_EQ(order(), "CA");
+    EXPECT_EQ(s.ui().CanvasCount(), 2u);
+}
