@@ -3,7 +3,8 @@
 //  BM_Step500Bodies: one physics step of 500 dynamic boxes and balls resting on a static city mesh;
 //  BM_Raycasts1000:  1000 first-hit ray casts into that scene (raw: the same Bullet world, plain callback);
 //  BM_Cars50:        one step of 50 four-wheel cars cruising in curves on a flat road mesh (raw: btRaycastVehicle
-//                    with the same mass, wheels, suspension travel and drive force).
+//                    with the same mass, wheels, suspension travel and drive force); cruise_kmh is their mean speed
+//                    over the same first 10 s of every run, so that a change of the driving shows.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -324,6 +325,17 @@ struct CarsScene {
 
 void BM_Cars50(benchmark::State& state) {
     CarsScene scene;
+    // The driving itself, over a fixed stretch so that builds compare: the mean speed over 10 s of the cruise.
+    double cruise = 0, rawCruise = 0;
+    constexpr int CruiseSteps = 500;
+    for (int i = 0; i < CruiseSteps; ++i) {
+        scene.Step();
+        scene.RawStep();
+        for (auto& c : scene.cars) cruise += c ? c->CurrentSpeed() : 0.0f;
+        for (auto& v : scene.vehicles) rawCruise += std::fabs(v->getCurrentSpeedKmHour());
+    }
+    state.counters["cruise_kmh"] = benchmark::Counter(cruise / (CruiseSteps * CarsScene::Count));
+    state.counters["raw_cruise_kmh"] = benchmark::Counter(rawCruise / (CruiseSteps * CarsScene::Count));
     double layer = 0, rawTotal = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -337,12 +349,6 @@ void BM_Cars50(benchmark::State& state) {
     }
     state.counters["raw_us"] = benchmark::Counter(rawTotal * 1e6 / static_cast<double>(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(rawTotal > 0 ? layer / rawTotal : 0.0);
-    float speed = 0;
-    for (auto& c : scene.cars) speed += c ? c->CurrentSpeed() : 0.0f;
-    state.counters["mean_kmh"] = benchmark::Counter(speed / CarsScene::Count);
-    float rawSpeed = 0;
-    for (auto& v : scene.vehicles) rawSpeed += std::fabs(v->getCurrentSpeedKmHour());
-    state.counters["raw_mean_kmh"] = benchmark::Counter(rawSpeed / CarsScene::Count);
 }
 BENCHMARK(BM_Cars50)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

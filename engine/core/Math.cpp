@@ -160,6 +160,29 @@ Quat Euler(const Vec3& d) {
 }
 Quat Euler(float x, float y, float z) { return Euler(Vec3(x, y, z)); }
 
+namespace {
+float WrapDegrees(float deg) {
+    float r = std::fmod(deg, 360.0f);
+    if (r < 0.0f) r += 360.0f;
+    if (r >= 360.0f) r -= 360.0f;
+    return r;
+}
+}  // namespace
+
+float Yaw(const Quat& qIn) {
+    // The entries of EulerAngles' rotation matrix that the yaw is read from, computed as glm computes them.
+    Quat q = glm::normalize(qIn);
+    float m21 = 2.0f * (q.y * q.z - q.w * q.x);
+    float sx = Clamp(-m21, -1.0f, 1.0f);
+    float y;
+    if (std::fabs(sx) < 0.9999f) {
+        y = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+    } else {
+        y = std::atan2(-(2.0f * (q.x * q.z - q.w * q.y)), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+    }
+    return WrapDegrees(y * Rad2Deg);
+}
+
 Vec3 EulerAngles(const Quat& qIn) {
     Quat q = glm::normalize(qIn);
     // Rotation matrix of q = Ry * Rx * Rz; read the angles back from its entries.
@@ -176,13 +199,7 @@ Vec3 EulerAngles(const Quat& qIn) {
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0.0f;
     }
-    auto wrap = [](float deg) {
-        float r = std::fmod(deg, 360.0f);
-        if (r < 0.0f) r += 360.0f;
-        if (r >= 360.0f) r -= 360.0f;
-        return r;
-    };
-    return Vec3(wrap(x * Rad2Deg), wrap(y * Rad2Deg), wrap(z * Rad2Deg));
+    return Vec3(WrapDegrees(x * Rad2Deg), WrapDegrees(y * Rad2Deg), WrapDegrees(z * Rad2Deg));
 }
 
 Quat AngleAxis(float degrees, const Vec3& axis) {

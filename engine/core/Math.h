@@ -64,6 +64,7 @@ Vec3 RotateTowards(const Vec3& current, const Vec3& target, float maxRadians, fl
 Quat Euler(const Vec3& degrees);
 Quat Euler(float x, float y, float z);
 Vec3 EulerAngles(const Quat& q);                // each in [0, 360)
+float Yaw(const Quat& q);                       // EulerAngles(q).y, for a fraction of the work
 Quat AngleAxis(float degrees, const Vec3& axis);
 // Rotation whose +z looks along forward and whose +y is as close to up as possible; identity for a zero forward.
 Quat LookRotation(const Vec3& forward, const Vec3& up = Up);

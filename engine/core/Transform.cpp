@@ -21,11 +21,18 @@ void Transform::MarkDirty() {
 
 void Transform::UpdateWorld() const {
     if (!dirty) return;
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                 glm::scale(Mat4(1.0f), localScale);
+    // Translation * rotation * scale written out, and the parent's product without the terms that are known zeros
+    // (both matrices are affine): the numbers of the full matrix products for much less work.
+    Mat4 local = glm::mat4_cast(localRotation);
+    local[0] *= localScale.x;
+    local[1] *= localScale.y;
+    local[2] *= localScale.z;
+    local[3] = Vec4(localPosition, 1.0f);
     if (parent) {
         parent->UpdateWorld();
-        world = parent->world * local;
+        const Mat4& p = parent->world;
+        for (int c = 0; c < 3; ++c) world[c] = p[0] * local[c][0] + p[1] * local[c][1] + p[2] * local[c][2];
+        world[3] = p[0] * local[3][0] + p[1] * local[3][1] + p[2] * local[3][2] + p[3];
         worldRotation = glm::normalize(parent->worldRotation * localRotation);
     } else {
         world = local;

@@ -119,7 +119,7 @@ void CarController::ApplyDrive(float accel, float footbrake) {
 
 void CarController::SteerHelper() {
     Rigidbody* rb = body.Get();
-    float yaw = GetTransform().EulerAngles().y;
+    float yaw = Math::Yaw(GetTransform().Rotation());
     for (auto& w : wheels)
         if (!w || !w->IsGrounded()) {
             haveYaw = false;

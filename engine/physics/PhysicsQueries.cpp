@@ -86,6 +86,30 @@ struct RayCollector : public btCollisionWorld::RayResultCallback {
     std::vector<RayHitRecord> hits;
 };
 
+// The nearest hit only, kept in place (the wheels cast hundreds of these every step).
+struct ClosestRayCollector : public btCollisionWorld::RayResultCallback {
+    explicit ClosestRayCollector(const QueryFilter& f) : filter(f) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const btCollisionObject* obj = r.m_collisionObject;
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = filter.physics.ResolveCollider(obj, child);
+        if (!filter.Accept(c)) return m_closestHitFraction;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        collider = c;
+        m_collisionObject = obj;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+    const QueryFilter& filter;
+    btVector3 normal{0, 0, 0};
+    Collider* collider = nullptr;
+};
+
 struct SweepCollector : public btCollisionWorld::ConvexResultCallback {
     explicit SweepCollector(const QueryFilter& f) : filter(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -263,15 +287,16 @@ bool PhysicsWorld::CheckSphere(const Vec3& center, float radius, uint32_t layerM
 }
 
 bool PhysicsWorld::ProbeGround(const Vec3& from, const Vec3& to, const Rigidbody* self, int selfLayer,
-                               RaycastHit& hit) const {
+                               GroundContact& hit) const {
     QueryFilter f{*this, LayerMasks::All, false, self, selfLayer};
-    RayCollector cb(f, false);
+    ClosestRayCollector cb(f);
     dynamics->rayTest(ToBt(from), ToBt(to), cb);
-    if (cb.hits.empty()) return false;
-    const RayHitRecord& r = cb.hits[0];
-    float len = glm::length(to - from);
-    float d = r.fraction * len;
-    FillHit(hit, r.collider, from + (to - from) * r.fraction, ToGlm(r.normal), d, r.triangle);
+    if (!cb.collider) return false;
+    const float fraction = cb.m_closestHitFraction;
+    hit.point = from + (to - from) * fraction;
+    hit.normal = ToGlm(cb.normal.normalized());
+    hit.distance = fraction * glm::length(to - from);
+    hit.collider = cb.collider;
     return true;
 }
 

@@ -98,7 +98,13 @@ void PhysicsWorld::SetGravity(const Vec3& g) {
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
     if (!world) return true;
-    return world->Slot<ProjectSettings>().LayersCollide(a, b);
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    // Asked for every broadphase pair and query candidate: the matrix is read once per step.
+    if (!layerMatrixRead) {
+        layerMatrix = world->Slot<ProjectSettings>().collisionMask;
+        layerMatrixRead = true;
+    }
+    return (layerMatrix[static_cast<size_t>(a)] >> b) & 1u;
 }
 
 bool PhysicsWorld::PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const {
@@ -450,7 +456,10 @@ void PhysicsWorld::RemoveJointsOf(Rigidbody& b) {
 
 // --- stepping --------------------------------------------------------------------------------------------------
 
-void PhysicsWorld::OnSceneLoaded(World& w) { world = &w; }
+void PhysicsWorld::OnSceneLoaded(World& w) {
+    world = &w;
+    layerMatrixRead = false;
+}
 
 void PhysicsWorld::SyncTransforms() {
     SyncBodies();
@@ -461,6 +470,7 @@ void PhysicsWorld::SyncBodies() {
     for (auto& r : bodies) {
         Rigidbody* b = r.Get();
         if (!b || !b->bt) continue;
+        b->groundedWheels = 0;
         Transform& t = b->GetTransform();
         if (b->proxy.layer != b->GetGameObject().Layer()) ReinsertBody(*b);
         // Colliders on child objects may have moved or been rescaled relative to the body.
@@ -569,24 +579,23 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::OnFixedStep(World& w, float step) {
     world = &w;
+    layerMatrixRead = false;
     stepLength = step;
     SyncBodies();
     SyncStandalone();
-    std::vector<Ref<WheelCollider>> wheelList = wheels;
-    for (auto& r : wheelList)
-        if (WheelCollider* wc = r.Get()) wc->Probe(*this);
-    // Grip and support are shared among the wheels of one body that touch the ground.
-    groundedCount.clear();
-    for (auto& r : wheelList)
-        if (WheelCollider* wc = r.Get())
-            if (wc->grounded) ++groundedCount[wc->ownerBody.Get()];
-    for (auto& r : wheelList)
+    // Probing and pushing add and remove no colliders, so the wheel list holds still meanwhile. Grip and support
+    // are shared among the wheels of one body that touch the ground (SyncBodies zeroed the counts).
+    for (auto& r : wheels)
         if (WheelCollider* wc = r.Get()) {
-            auto it = groundedCount.find(wc->ownerBody.Get());
-            wc->groundedSiblings = it == groundedCount.end() ? 0 : it->second;
+            wc->Probe(*this);
+            if (Rigidbody* b = wc->ownerBody.Get(); b && wc->grounded) ++b->groundedWheels;
         }
-    for (auto& r : wheelList)
-        if (WheelCollider* wc = r.Get()) wc->ApplyForces(*this, step);
+    for (auto& r : wheels)
+        if (WheelCollider* wc = r.Get()) {
+            Rigidbody* b = wc->ownerBody.Get();
+            wc->groundedSiblings = b ? b->groundedWheels : 0;
+            wc->ApplyForces(*this, step);
+        }
     dynamics->stepSimulation(step, 0, step);
     WriteBack();
     contacts->Collect(*dispatcher, *this);

@@ -7,9 +7,11 @@
 //  5. trigger and collision callbacks are delivered, pairs in a stable order (enter, stay every step while the
 //     pair touches, sleeping bodies included; exit once it stops).
 // Layers: two colliders interact only when the project's collision matrix lets their layers collide (a body's
-// compound uses the layer of the body's object). Queries take a mask with bit n for layer n.
+// compound uses the layer of the body's object); the matrix is read from the project settings at every step.
+// Queries take a mask with bit n for layer n.
 // Queries hit triggers by default (QueriesHitTriggers, per-query override with QueryTriggerInteraction). They see
 // the poses of the last step plus colliders added since; SyncTransforms() pushes moved transforms first.
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -128,7 +130,14 @@ public:
     void RefreshColliderFlags(Collider& c);
 
     // Ground probe for wheels: ignores triggers, the wheel's own body and layers the body does not collide with.
-    bool ProbeGround(const Vec3& from, const Vec3& to, const Rigidbody* self, int selfLayer, RaycastHit& hit) const;
+    // The collider found is valid for the current call only.
+    struct GroundContact {
+        Vec3 point{0.0f};
+        Vec3 normal{0.0f};
+        float distance = 0.0f;
+        Collider* collider = nullptr;
+    };
+    bool ProbeGround(const Vec3& from, const Vec3& to, const Rigidbody* self, int selfLayer, GroundContact& hit) const;
     bool LayersCollide(int a, int b) const;
     // Stable id of a collider for pair bookkeeping (assigned on first use, in a deterministic order).
     uint64_t IdOf(const Collider& c) const;
@@ -183,8 +192,9 @@ private:
     std::vector<Ref<WheelCollider>> wheels;
     std::vector<btTypedConstraint*> joints;  // in the simulation, in the order added
     std::unordered_set<const btTypedConstraint*> jointSet;
-    std::unordered_map<const Rigidbody*, int> groundedCount;  // scratch of each step
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;
+    mutable std::array<uint32_t, 32> layerMatrix{};
+    mutable bool layerMatrixRead = false;
     uint64_t nextBodyOrder = 1;
     mutable uint64_t nextColliderId = 1;
 };

@@ -142,6 +142,7 @@ private:
     int depth = 0;
     uint64_t order = 0;
     int joints = 0;  // joints of the simulation that hold this body
+    int groundedWheels = 0;  // scratch of each step
 };
 
 }  // namespace Engine

@@ -59,9 +59,14 @@ void WheelCollider::Probe(PhysicsWorld& physics) {
     Vec3 mount = t.TransformPoint(center);
     Rigidbody* body = ownerBody.Get();
     int layer = body ? body->GetGameObject().Layer() : GetGameObject().Layer();
-    grounded = IsEnabled() && physics.ProbeGround(mount, mount - up * (suspensionDistance + radius), body, layer, ground);
+    PhysicsWorld::GroundContact contact;
+    grounded = IsEnabled() && physics.ProbeGround(mount, mount - up * (suspensionDistance + radius), body, layer, contact);
     if (grounded) {
-        float travel = std::clamp(ground.distance - radius, 0.0f, suspensionDistance);
+        groundPoint = contact.point;
+        groundNormal = contact.normal;
+        groundDistance = contact.distance;
+        if (groundCollider.Get() != contact.collider) groundCollider.Reset(contact.collider);
+        float travel = std::clamp(groundDistance - radius, 0.0f, suspensionDistance);
         compression = suspensionDistance - travel;
     } else {
         compression = 0.0f;
@@ -85,20 +90,33 @@ void WheelCollider::ApplyForces(PhysicsWorld& physics, float dt) {
     }
     btRigidBody& bt = *body->bt;
     const Vec3 up = probeUp;
-    Vec3 n = ground.normal;
+    Vec3 n = groundNormal;
     float compressionSpeed = wasGrounded ? (compression - lastCompression) / dt : 0.0f;
     lastCompression = compression;
     float load = std::max(0.0f, spring * compression + damper * compressionSpeed);
 
-    Vec3 fwd = Math::ProjectOnPlane(Math::AngleAxis(steerAngle, up) * probeForward, n);
+    // The steering turn about the suspension axis; its half-angle sine and cosine only change with the steering.
+    if (steerAngle != steerCacheAngle) {
+        const float half = steerAngle * Math::Deg2Rad * 0.5f;
+        steerCacheSin = std::sin(half);
+        steerCacheCos = std::cos(half);
+        steerCacheAngle = steerAngle;
+    }
+    Vec3 steered = probeForward;
+    if (steerAngle != 0.0f) {
+        const Vec3 axis = Math::Normalized(up);
+        if (glm::dot(axis, axis) != 0.0f) steered = Quat(steerCacheCos, axis * steerCacheSin) * probeForward;
+    }
+    Vec3 fwd = Math::ProjectOnPlane(steered, n);
     if (glm::dot(fwd, fwd) < 1e-8f) fwd = probeForward;
     fwd = glm::normalize(fwd);
     Vec3 side = glm::normalize(glm::cross(n, fwd));
 
-    Vec3 contact = ground.point;
+    Vec3 contact = groundPoint;
     Vec3 com = ToGlm(bt.getCenterOfMassPosition());
     Vec3 v = body->GetPointVelocity(contact);
-    Rigidbody* groundBody = ground.rigidbody.Get();
+    Collider* groundHit = groundCollider.Get();
+    Rigidbody* groundBody = groundHit ? groundHit->AttachedRigidbody() : nullptr;
     if (groundBody && groundBody != body) v -= groundBody->GetPointVelocity(contact);
     float vLong = glm::dot(v, fwd);
     float vLat = glm::dot(v, side);
@@ -144,7 +162,7 @@ void WheelCollider::ApplyForces(PhysicsWorld& physics, float dt) {
 
     Vec3 support = up * load;
     // Bottoming out: the rim stops the body sinking into the ground.
-    if (ground.distance < radius && vUp < 0.0f) support += up * (-vUp * effMass(up) / dt);
+    if (groundDistance < radius && vUp < 0.0f) support += up * (-vUp * effMass(up) / dt);
     Vec3 grip = fwd * fLong + side * fLat;
     Vec3 force = support + grip;
     bt.applyForce(ToBt(support), ToBt(contact - com));
@@ -170,7 +188,7 @@ void WheelCollider::ApplyForces(PhysicsWorld& physics, float dt) {
     hitInfo.force = load;
     hitInfo.forwardSlip = maxLong > 0.0f ? longWanted / maxLong : 0.0f;
     hitInfo.sidewaysSlip = std::fabs(vLat) / std::max(1.0f, std::fabs(vLong));
-    hitInfo.collider = ground.collider;
+    if (hitInfo.collider.Get() != groundHit) hitInfo.collider.Reset(groundHit);
     (void)physics;
 }
 

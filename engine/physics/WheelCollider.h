@@ -76,7 +76,10 @@ private:
     // State.
     bool grounded = false;
     bool wasGrounded = false;
-    RaycastHit ground;
+    Vec3 groundPoint{0.0f};
+    Vec3 groundNormal{0.0f};
+    float groundDistance = 0.0f;
+    Ref<Collider> groundCollider;  // kept from step to step, replaced only when the wheel rolls onto another
     Vec3 probeUp{0, 1, 0};
     Vec3 probeForward{0, 0, 1};
     WheelHit hitInfo;
@@ -87,6 +90,9 @@ private:
     float rpm = 0.0f;
     float slip = 0.0f;
     int groundedSiblings = 1;
+    float steerCacheAngle = 0.0f;
+    float steerCacheSin = 0.0f;
+    float steerCacheCos = 1.0f;
 };
 
 }  // namespace Engine

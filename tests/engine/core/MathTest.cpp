@@ -37,6 +37,16 @@ TEST(Math, EulerRoundTripsInZeroTo360) {
     }
 }
 
+// The cheap yaw is the Euler yaw to the last bit, gimbal lock (pitched straight up or down) included.
+TEST(Math, YawIsTheEulerYawExactly) {
+    const Vec3 cases[] = {{10, 20, 30}, {350, 5, 0}, {0, 270, 45}, {80, 180, 359}, {-30, -45, -60},
+                          {90, 30, 10}, {-90, 200, 0}, {0, 0, 0}, {0, 359.999f, 0}, {45, 135, 180}};
+    for (const Vec3& c : cases) {
+        const Quat q = Math::Euler(c) * 1.0001f;  // not quite unit, as stored poses drift
+        EXPECT_EQ(Math::Yaw(q), Math::EulerAngles(q).y) << c.x << " " << c.y << " " << c.z;
+    }
+}
+
 TEST(Math, LookRotationRotateTowardsAndSmoothDamp) {
     Quat q = Math::LookRotation(Vec3(1, 0, 1));
     ExpectVec(q * Math::Forward, glm::normalize(Vec3(1, 0, 1)));

@@ -113,6 +113,29 @@ TEST_F(PhysicsCar, AcceleratesBrakesReversesAndTurns) {
     EXPECT_TRUE(Upright());
 }
 
+// The benchmark's cruise: a quarter of the steering, half throttle below 30 km/h. The figures are the ones the
+// car drove before the wheel and steering code was made cheaper; a change of the driving shows here.
+TEST_F(PhysicsCar, CruisesACurveAtThirtyKilometresAnHourOnTheSameLine) {
+    world->Find("Car")->GetComponent<StepHook>()->step = [this](StepHook&) {
+        car->Move(0.2f, car->CurrentSpeed() < 30.0f ? 0.5f : 0.0f, 0.0f, 0.0f);
+    };
+    world->RunSeconds(5.0f, 0.02f);
+    double sum = 0.0;
+    int steps = 0;
+    world->Find("Car")->GetComponent<StepHook>()->step = [&](StepHook&) {
+        car->Move(0.2f, car->CurrentSpeed() < 30.0f ? 0.5f : 0.0f, 0.0f, 0.0f);
+        sum += car->CurrentSpeed();
+        ++steps;
+    };
+    world->RunSeconds(10.0f, 0.02f);
+    ASSERT_GT(steps, 0);
+    EXPECT_NEAR(sum / steps, 30.09, 0.1);
+    const Vec3 p = body->Position();
+    EXPECT_NEAR(p.x, 61.82f, 0.25f);
+    EXPECT_NEAR(p.z, -13.77f, 0.25f);
+    EXPECT_NEAR(body->GetTransform().EulerAngles().y, 200.94f, 0.5f);
+}
+
 TEST_F(PhysicsCar, HandbrakeStopsARollingCarAndSkids) {
     Drive({0, 1, 0, 0}, 3.0f);
     ASSERT_GT(ForwardSpeed(), 8.0f);
