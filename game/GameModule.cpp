@@ -1,5 +1,6 @@
 #include "game/GameModule.h"
 
+#include "game/ai/AITypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/player/ControllerTypes.h"
 #include "game/player/ModesTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     Player::RegisterModesTypes();
     Player::RegisterPowerTypes();
     Spawn::RegisterSpawnTypes();
+    AI::RegisterAITypes();
     // After the player's: the weapons add their data to components the character already names.
     Weapons::RegisterWeaponTypes();
 }

@@ -4,7 +4,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Slider.h"
-#include "game/ai/NavmeshWalker.h"
 #include "game/gui/CameraAnchor.h"
 #include "game/gui/CameraManager.h"
 #include "game/gui/RigCamera.h"
@@ -45,7 +44,6 @@ void RegisterControllerTypes() {
     r.Register<FightController>("FightController").Base<Engine::Behaviour>();
     r.Register<ClimbController>("ClimbController").Base<Engine::Behaviour>();
     r.Register<FlyController>("FlyController").Base<Engine::Behaviour>();
-    r.Register<AI::NavmeshWalker>("NavmeshWalker").Base<Engine::Behaviour>();
     // What the controller requires of the character before those features register their own data.
     r.Register<RopeController>("RopeController").Base<Engine::Behaviour>();
     r.Register<Weapons::GrenadeThrowController>("GrenadeThrowController").Base<Engine::Behaviour>();

@@ -1,0 +1,21 @@
+#include "game/ai/AITypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/data/Fields.h"
+#include "game/ai/NavmeshWalker.h"
+#include "game/ai/RandomPositionFinder.h"
+
+namespace App::AI {
+
+void RegisterAITypes() {
+    auto& r = Engine::TypeRegistry::Instance();
+    r.Register<NavmeshWalker>("NavmeshWalker")
+        .Base<Engine::Behaviour>()
+        .Field("hrac", &NavmeshWalker::hrac)
+        .Field("kooficient", &NavmeshWalker::kooficient);
+    r.Register<RandomPositionFinder>("RandomPositionFinder")
+        .Base<Engine::Behaviour>()
+        .Field("maxDistance", &RandomPositionFinder::maxDistance);
+}
+
+}  // namespace App::AI

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the population AI components with the engine's type registry.
+
+namespace App::AI {
+void RegisterAITypes();
+}
