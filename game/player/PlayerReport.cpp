@@ -19,6 +19,7 @@
 #include "game/player/CharacterModesHandler.h"
 #include "game/player/FlyController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerNavigator.h"
 #include "game/player/RagdollHelper.h"
 #include "game/player/RopeController.h"
 
@@ -101,6 +102,14 @@ nlohmann::json PlayerReport::Build(Engine::World& world) {
     if (auto* saves = world.FindObjectOfType<SaveSystem::SaveEntities>())
         if (auto save = saves->PlayerSave()) out["coins"] = save->score;
 
+    // The automatic walk to a car, and how far the door handle it walks to still is.
+    if (const auto* navigator = go.GetComponent<PlayerNavigator>()) {
+        out["navigating"] = navigator->Navigating();
+        const Engine::Transform* handle = navigator->target.Get();
+        out["navigationTargetDistance"] =
+            navigator->Navigating() && handle ? nlohmann::json(Engine::Math::Distance(t.Position(), handle->Position()))
+                                              : nlohmann::json(nullptr);
+    }
     // The powers are optional on a character: report what is there.
     if (auto* energy = go.GetComponent<EnergyScript>()) out["energy"] = energy->GetCurrentEnergy();
     if (auto* rope = go.GetComponent<RopeController>()) {

@@ -121,6 +121,11 @@ TEST(PlayerAppRun, TheReportShowsHowThePlayerReallyMovesAndWhatHappenedToIt) {
              EXPECT_EQ(p["armor"], 0.0f);
              EXPECT_EQ(p["coins"], 0);
              EXPECT_TRUE(p["ropeHit"].is_null());
+             // No walk to a car, and the player's walker standing by.
+             EXPECT_EQ(p["navigating"], false);
+             EXPECT_TRUE(p["navigationTargetDistance"].is_null());
+             EXPECT_EQ(r["walkers"]["player"]["state"], "Stay");
+             EXPECT_EQ(r["walkers"]["player"]["enabled"], false);
              // The camera behind it, looking north and a little down.
              const auto& c = r["camera"];
              EXPECT_LT(AngleBetween(c["yaw"].get<float>(), 0.0f), 0.5f);
