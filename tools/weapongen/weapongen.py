@@ -249,12 +249,13 @@ def burst(name, count, color, end, speed, size, life, gravity=0.0, push=1.0, ext
 def pick_up(g):
     t = g["tuning"]
     model, _ = g["model"]()
-    return {"name": g["id"].capitalize() + " Ammo", "tag": "GunLoad", "position": [0, 0.5, 0], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1.0, 0.9]},
+    # The root stands on the ground: a crate with the gun lying on it, inside a trigger a person walks into.
+    return {"name": g["id"].capitalize() + " Ammo", "tag": "GunLoad", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [0.9, 1.0, 0.9]},
         {"type": "CollectableGunLoad",
          "gunLoad": {"gunType": g["type"], "ammo": t["AmmoMax"], "reserveAmmo": t["AmmoCommonReserve"]}}],
-        "children": [part("Crate", "box", [0, -0.3, 0], [0.45, 0.25, 0.3], g["pickUpColor"]),
-                     {"name": "Gun", "position": [0, 0.0, 0], "rotation": [0, 90, 0], "children": model}]}
+        "children": [part("Crate", "box", [0, 0.125, 0], [0.45, 0.25, 0.3], g["pickUpColor"]),
+                     {"name": "Gun", "position": [0, 0.33, 0], "rotation": [0, 90, 0], "children": model}]}
 
 
 def write(path, doc):
