@@ -55,7 +55,9 @@ void RegisterControllerTypes() {
     r.Register<Vehicles::VehicleComponents>("VehicleComponents")
         .Base<Engine::Behaviour>()
         .Field("vehicleType", &Vehicles::VehicleComponents::type)
-        .Field("handleTrigger", &Vehicles::VehicleComponents::handleTrigger);
+        .Field("handleTrigger", &Vehicles::VehicleComponents::handleTrigger)
+        .Field("cameraTarget", &Vehicles::VehicleComponents::cameraTarget)
+        .Field("cameraViewSetting", &Vehicles::VehicleComponents::cameraViewSetting);
 
     r.Register<Camera::CameraAnchor>("CameraAnchor")
         .Base<Engine::Behaviour>()

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/vehicles/CameraViewSetting.h"
 #include "game/vehicles/VehicleType.h"
 
 namespace App::Vehicles {
@@ -14,6 +15,9 @@ public:
     Engine::Ref<Engine::Transform> handleTrigger;
     // Set on the fire truck only.
     Engine::Ref<Engine::Behaviour> playerFiretruckControl;
+    // The point the vehicle camera glides to instead of chasing (and the helicopter camera follows).
+    Engine::Ref<Engine::Transform> cameraTarget;
+    CameraViewSetting cameraViewSetting;
 };
 
 }  // namespace App::Vehicles
