@@ -2,6 +2,7 @@
 
 #include "game/ai/AITypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/gui/CameraTypes.h"
 #include "game/player/ControllerTypes.h"
 #include "game/player/ModesTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     RegisterCoreGameTypes();
     Player::RegisterPlayerTypes();
     Player::RegisterControllerTypes();
+    Camera::RegisterCameraTypes();
     Player::RegisterModesTypes();
     Player::RegisterPowerTypes();
     Spawn::RegisterSpawnTypes();

@@ -1,13 +1,8 @@
 #include "game/player/ControllerTypes.h"
 
-#include "engine/camera/OrbitCamera.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Slider.h"
-#include "game/gui/CameraAnchor.h"
-#include "game/gui/CameraManager.h"
-#include "game/gui/RigCamera.h"
-#include "game/gui/RigInputSource.h"
 #include "game/levels/SceneLoadManager.h"
 #include "game/player/ClimbController.h"
 #include "game/player/FightController.h"
@@ -58,24 +53,6 @@ void RegisterControllerTypes() {
         .Field("handleTrigger", &Vehicles::VehicleComponents::handleTrigger)
         .Field("cameraTarget", &Vehicles::VehicleComponents::cameraTarget)
         .Field("cameraViewSetting", &Vehicles::VehicleComponents::cameraViewSetting);
-
-    r.Register<Camera::CameraAnchor>("CameraAnchor")
-        .Base<Engine::Behaviour>()
-        .Field("target", &Camera::CameraAnchor::target)
-        .Field("offset", &Camera::CameraAnchor::offset);
-    r.Register<Camera::RigInputSource>("RigInputSource")
-        .Base<Engine::Behaviour>()
-        .Field("horizontalAxis", &Camera::RigInputSource::horizontalAxis)
-        .Field("verticalAxis", &Camera::RigInputSource::verticalAxis);
-    // After the player has moved in the frame, before the rig places the camera late in it.
-    r.Register<Camera::RigCamera>("RigCamera")
-        .Base<Engine::Behaviour>()
-        .Order(100)
-        .Field("cameraController", &Camera::RigCamera::cameraController);
-    r.Register<Camera::CameraManager>("CameraManager")
-        .Base<Engine::Behaviour>()
-        .Method("SetPlayerCamera", &Camera::CameraManager::SetPlayerCamera)
-        .Method("SetMenuCamera", &Camera::CameraManager::SetMenuCamera);
 
     r.Register<Levels::SceneLoadManager>("SceneLoadManager")
         .Base<Engine::Behaviour>()

@@ -131,6 +131,8 @@ TEST(PlayerAppRun, TheReportShowsHowThePlayerReallyMovesAndWhatHappenedToIt) {
              EXPECT_LT(AngleBetween(c["yaw"].get<float>(), 0.0f), 0.5f);
              EXPECT_GT(c["pitch"].get<float>(), 0.0f);
              EXPECT_LT(c["position"][2].get<float>(), p["position"][2].get<float>() - 2.0f);
+             // The on-foot rig drives it.
+             EXPECT_EQ(c["behaviour"], "rig");
          }},
         {"climbingTheWestWall", R"([
             {"t": 0.5, "hold": "VerticalJoystick", "value": 1}, {"t": 1.8, "release": "VerticalJoystick"},

@@ -80,17 +80,23 @@ def point(name, tag, pos, yaw=0.0):
 
 
 def camera_rig():
-    """The main camera with its camera behaviours, and the orbit rig that the on-foot camera drives. The view turns
-    with the pointer axes (the right stick of a gamepad feeds them too)."""
+    """The main camera with its five camera behaviours, of which only the on-foot one starts enabled, and the orbit
+    rig that the on-foot camera drives. The view turns with the pointer axes (the right stick of a gamepad feeds
+    them too). Buildings and the ground pull both the rig's and the vehicle camera in."""
+    solid = (1 << LAYER_CLIMBABLE) | (1 << LAYER_GROUND)
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8], "rotation": [15, 0, 0],
               "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 600},
                              {"type": "CameraManager"},
                              {"type": "RigInputSource", "horizontalAxis": "Mouse X", "verticalAxis": "Mouse Y"},
-                             {"type": "RigCamera", "cameraController": "/Camera Rig"}]}
+                             {"type": "RigCamera", "cameraController": "/Camera Rig"},
+                             {"type": "VehicleCamera", "enabled": False, "lineOfSightMask": solid},
+                             {"type": "HelicopterCamera", "enabled": False},
+                             {"type": "GunShopCamera", "enabled": False},
+                             {"type": "ClothesShopCamera", "enabled": False}]}
     rig = {"name": "Camera Rig", "position": [0, 4, -8],
            "components": [{"type": "OrbitCamera", "enabled": False, "camera": "/Main Camera",
                            "input": "/Main Camera", "distance": 4.5, "yawSpeed": 900, "pitchSpeed": 600,
-                           "collisionMask": (1 << LAYER_CLIMBABLE) | (1 << LAYER_GROUND)}]}
+                           "collisionMask": solid}]}
     return [camera, rig]
 
 
