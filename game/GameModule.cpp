@@ -8,6 +8,7 @@
 #include "game/player/PlayerTypes.h"
 #include "game/player/PowerTypes.h"
 #include "game/spawn/SpawnTypes.h"
+#include "game/weapons/FireTypes.h"
 #include "game/weapons/WeaponTypes.h"
 
 namespace App {
@@ -22,5 +23,6 @@ void RegisterGameTypes() {
     AI::RegisterAITypes();
     // After the player's: the weapons add their data to components the character already names.
     Weapons::RegisterWeaponTypes();
+    Weapons::RegisterFireTypes();
 }
 }  // namespace App

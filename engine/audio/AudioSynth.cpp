@@ -107,8 +107,54 @@ std::shared_ptr<AudioClip> AudioSynth::Scream(uint32_t seed) {
     return AudioClip::FromFloats("scream", SampleRate, s);
 }
 
+std::shared_ptr<AudioClip> AudioSynth::Glass(uint32_t seed) {
+    auto s = Buffer(0.7f);
+    Noise noise(seed);
+    float prev = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        // High-passed noise for the shards, a few ringing partials for the glass itself.
+        float n = noise.Next();
+        float bright = n - prev;
+        prev = n;
+        float ring = std::sin(TwoPi * 2300.0f * t) + 0.6f * std::sin(TwoPi * 3700.0f * t) + 0.4f * std::sin(TwoPi * 5100.0f * t);
+        s[i] = std::exp(-t * 9.0f) * 0.45f * bright + std::exp(-t * 14.0f) * 0.12f * ring;
+    }
+    return AudioClip::FromFloats("glass", SampleRate, s);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Fire(uint32_t seed) {
+    auto s = Buffer(1.0f);
+    Noise noise(seed);
+    float low = 0.0f, crackle = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        low += (noise.Next() - low) * 0.04f;
+        // Now and then a sharp pop of burning wood.
+        float pop = noise.Next();
+        if (pop > 0.9985f) crackle = 0.8f;
+        crackle *= 0.995f;
+        // The roar swells at whole-number rates, so the loop has no seam.
+        float swell = 0.75f + 0.25f * std::sin(TwoPi * 3.0f * t);
+        s[i] = swell * 0.9f * low + crackle * noise.Next();
+    }
+    return AudioClip::FromFloats("fire", SampleRate, s);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Laser(uint32_t seed) {
+    auto s = Buffer(1.0f);
+    Noise noise(seed);
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        float buzz = std::sin(TwoPi * 220.0f * t) + 0.5f * std::sin(TwoPi * 440.0f * t + 0.3f * std::sin(TwoPi * 7.0f * t));
+        s[i] = 0.22f * buzz + 0.04f * noise.Next();
+    }
+    return AudioClip::FromFloats("laser", SampleRate, s);
+}
+
 const std::vector<std::string>& AudioSynth::Names() {
-    static const std::vector<std::string> names = {"engine_hum", "shot", "explosion", "footstep", "siren", "scream"};
+    static const std::vector<std::string> names = {"engine_hum", "shot", "explosion", "footstep", "siren",
+                                                   "scream",     "glass", "fire",     "laser"};
     return names;
 }
 
@@ -119,6 +165,9 @@ std::shared_ptr<AudioClip> AudioSynth::ByName(const std::string& name) {
     if (name == "footstep") return Footstep();
     if (name == "siren") return Siren();
     if (name == "scream") return Scream();
+    if (name == "glass") return Glass();
+    if (name == "fire") return Fire();
+    if (name == "laser") return Laser();
     return nullptr;
 }
 

@@ -21,8 +21,15 @@ public:
     // Two seconds of a wailing two-tone siren; loops seamlessly.
     static std::shared_ptr<AudioClip> Siren(uint32_t seed = 5);
     static std::shared_ptr<AudioClip> Scream(uint32_t seed = 6);
+    // Breaking glass: a crack and a shower of bright splinters.
+    static std::shared_ptr<AudioClip> Glass(uint32_t seed = 7);
+    // One second of roaring, crackling flames; loops seamlessly.
+    static std::shared_ptr<AudioClip> Fire(uint32_t seed = 8);
+    // One second of an electric beam's buzz; loops seamlessly.
+    static std::shared_ptr<AudioClip> Laser(uint32_t seed = 9);
 
-    // By name ("engine_hum", "shot", "explosion", "footstep", "siren", "scream"); nullptr for another name.
+    // By name ("engine_hum", "shot", "explosion", "footstep", "siren", "scream", "glass", "fire", "laser");
+    // nullptr for another name.
     static std::shared_ptr<AudioClip> ByName(const std::string& name);
     static const std::vector<std::string>& Names();
 };

@@ -51,6 +51,8 @@ void RegisterControllerTypes() {
         .Base<Engine::Behaviour>()
         .Field("vehicleType", &Vehicles::VehicleComponents::type)
         .Field("handleTrigger", &Vehicles::VehicleComponents::handleTrigger)
+        .Field("driver", &Vehicles::VehicleComponents::driver)
+        .Field("driverCollider", &Vehicles::VehicleComponents::driverCollider)
         .Field("cameraTarget", &Vehicles::VehicleComponents::cameraTarget)
         .Field("cameraViewSetting", &Vehicles::VehicleComponents::cameraViewSetting);
 

@@ -5,7 +5,9 @@
 #include "game/player/ClimbController.h"
 #include "game/player/FightController.h"
 #include "game/player/FlyController.h"
+#include "game/player/LaserEyesController.h"
 #include "game/player/RopeController.h"
+#include "game/player/laser.h"
 
 namespace App::Player {
 
@@ -52,6 +54,15 @@ void RegisterPowerTypes() {
         .Field("headPosition", &RopeController::headPosition)
         .Field("bodyCenter", &RopeController::bodyCenter)
         .Field("rotationSpeed", &RopeController::rotationSpeed);
+    // The raised hand's animation events switch the laser's particles.
+    r.Register<LaserEyesController>("LaserEyesController")
+        .Base<Engine::Behaviour>()
+        .Field("laserFiresFromHand", &LaserEyesController::laserFiresFromHand)
+        .Field("laser", &LaserEyesController::laser)
+        .Field("partiklyObj", &LaserEyesController::partiklyObj)
+        .Method("partikly", &LaserEyesController::partikly)
+        .Method("vypniPartikly", &LaserEyesController::vypniPartikly);
+    r.Register<laser>("laser").Base<Engine::Behaviour>();
 }
 
 }  // namespace App::Player

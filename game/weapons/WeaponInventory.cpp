@@ -39,6 +39,8 @@ nlohmann::json BuildReport(Engine::World& world) {
     }
     const auto* thrower = inventory->GetComponent<GrenadeThrowController>();
     out["selectedGrenade"] = GunTypeName(thrower ? thrower->grenadeType : GunType::Unknown);
+    if (thrower)
+        out["grenadesThrown"] = {{"Grenade", thrower->Thrown(GunType::Grenade)}, {"Molotov", thrower->Thrown(GunType::Molotov)}};
     nlohmann::json owned = nlohmann::json::array();
     nlohmann::json grenades = nlohmann::json::object();
     for (const auto& [type, entry] : save->Guns()) {
@@ -240,9 +242,11 @@ void WeaponInventory::Update() {
             for (const auto& [type, entry] : playerSave->Guns())
                 if (!entry->IsGrenade()) SynchronizeGunSave(*entry, WeaponOf(type), false);
     }
-    if (GrenadeThrowController* thrower = grenadeThrowController.Get();
-        thrower && thrower->grenadeType != GunType::Unknown && playerSave) {
-        std::shared_ptr<SaveSystem::GunSaveEntity> entry = playerSave->GetGunSave(thrower->grenadeType);
+    if (GrenadeThrowController* thrower = grenadeThrowController.Get(); thrower && playerSave) {
+        // With none selected, the first grenades collected are taken up: otherwise nothing could be thrown (and the
+        // grenade bar, which hides its switch without a selection, could not select them) until the next start.
+        std::shared_ptr<SaveSystem::GunSaveEntity> entry =
+            thrower->grenadeType == GunType::Unknown ? nullptr : playerSave->GetGunSave(thrower->grenadeType);
         if (!entry || entry->ammo <= 0) SwitchGrenade();
     }
 }

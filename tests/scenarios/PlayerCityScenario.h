@@ -13,7 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedTimeline.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/GameModule.h"
+#include "game/core/GameStore.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/PlayerController.h"
 #include "support/TestWorld.h"
@@ -24,10 +26,12 @@ class PlayerCity {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    PlayerCity() {
+    // With a store the city saves into it (the player's save is read from it when the city loads).
+    explicit PlayerCity(Engine::KeyValueStore* store = nullptr) {
         App::RegisterGameTypes();
         world = TestSupport::MakeWorld();
         world->MakeCurrent();
+        if (store) App::GameStore::Set(*world, store);
         loaded = world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
         timeline = std::make_shared<Engine::ScriptedTimeline>();
         auto& input = world->Slot<Engine::Input>();

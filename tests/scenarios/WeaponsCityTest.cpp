@@ -27,13 +27,14 @@ TEST(WeaponsCity, TheCityCarriesTheWeaponsServices) {
 
     auto* templates = App::ServiceLocator::Get<App::TemplatesContainer>();
     ASSERT_TRUE(templates && templates->gunCatalogue && templates->vehicleCatalogue);
-    // The eight firearms and their ammunition (the flamethrower and the grenades are listed by their own
-    // features).
+    // The nine guns and their ammunition, and the two grenade kinds.
     const auto& guns = templates->gunCatalogue->GetSortedWeaponLauncherTemplates();
     EXPECT_EQ(guns.at(App::GunType::Pistol).id, "gun_pistol");
     EXPECT_EQ(guns.at(App::GunType::Rpg).id, "gun_rpg");
     EXPECT_EQ(templates->gunCatalogue->GetSortedCollectableGunLoadTemplates().at(App::GunType::Shotgun).id,
               "ammo_shotgun");
+    EXPECT_EQ(guns.at(App::GunType::Flamethrower).id, "flamethrower");
+    EXPECT_EQ(templates->gunCatalogue->GetSortedGrenadeTemplates().size(), 2u);
     EXPECT_FALSE(templates->vehicleCatalogue->Find("sedan"));
     EXPECT_NE(App::ServiceLocator::Get<App::Weapons::CollectableGunLoadFactory>(), nullptr);
     EXPECT_NE(App::ServiceLocator::Get<App::Spawn::SmartPooler>(), nullptr);

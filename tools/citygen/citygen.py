@@ -152,7 +152,7 @@ def hud():
 
 def targets(c0):
     """A small range south-east of the start, across the east-west road: the punching dummy between explosive
-    barrels, and ammunition for every firearm at the roadside just south of the start."""
+    barrels, and ammunition for every gun and the grenade kinds at the roadside just south of the start."""
     sidewalk = 0.2
     objects = [{"template": "dummy", "name": "Punching Dummy", "position": r3([c0 + 14, sidewalk, c0 - 13]),
                 "rotation": [0, 180, 0]},
@@ -163,6 +163,10 @@ def targets(c0):
     for i, gun in enumerate(guns):
         objects.append({"template": f"ammo_{gun}", "name": f"Ammo {gun}",
                         "position": r3([c0 + 3 + 1.6 * i, 0.04, c0 - 5])})
+    # Further along the same row: the flamethrower with its fuel, and boxes of grenades and molotovs.
+    for i, (load, name) in enumerate([("flamethrower_load", "Flamethrower Fuel"), ("grenade_load", "Grenades"),
+                                      ("molotov_load", "Molotovs")]):
+        objects.append({"template": load, "name": name, "position": r3([c0 + 3 + 1.6 * (len(guns) + i), 0.04, c0 - 5])})
     return {"name": "Targets", "children": objects}
 
 
