@@ -9,6 +9,7 @@
 #include "game/gui/CameraAnchor.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/RagdollHelper.h"
+#include "game/player/RopeController.h"
 
 namespace App::Camera {
 
@@ -47,16 +48,23 @@ void RigCamera::UpdateAnchor() {
     CameraAnchor* a = anchor.Get();
     if (!a) return;
     if (!player || !player->CharacterObject) player = ServiceLocator::GetPlayerModel();
-    Engine::GameObject* character = player ? player->CharacterObject.Get() : nullptr;
-    if (!character) return;
-    Engine::Transform* wanted = &character->GetTransform();
+    if (!player || !player->CharacterObject) return;
+    Engine::Transform* wanted = player->RootTransform.Get();
     Engine::Vec3 offset(0.0f, 1.0f, 0.0f);
-    auto* ragdoll = character->GetComponent<Player::RagdollHelper>();
-    if (ragdoll && ragdoll->Ragdolled() && ragdoll->pelvis) {
-        wanted = ragdoll->pelvis.Get();
+    const Player::RagdollHelper* ragdoll = player->RagdollHelper.Get();
+    const Player::RopeController* rope = player->RopeController.Get();
+    Engine::Transform* pelvis = player->PelvisTransform ? player->PelvisTransform.Get()
+                                                        : ragdoll ? ragdoll->pelvis.Get() : nullptr;
+    if (ragdoll && ragdoll->Ragdolled() && pelvis) {
+        wanted = pelvis;
+        offset = Engine::Vec3(0.0f);
+    } else if (rope && rope->bodyCenter) {
+        // A character that can swing on the rope is followed at its body's centre, which stays put while the
+        // body tilts along the rope.
+        wanted = rope->bodyCenter.Get();
         offset = Engine::Vec3(0.0f);
     }
-    if (a->Target() == wanted) return;
+    if (!wanted || a->Target() == wanted) return;
     a->SetTarget(wanted);
     a->SetOffset(offset);
 }

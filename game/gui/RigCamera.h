@@ -1,6 +1,7 @@
 #pragma once
-// The on-foot camera: drives the engine's orbit rig around an anchor that follows the player character (its
-// pelvis while ragdolled, else a point a metre above its root).
+// The on-foot camera: drives the engine's orbit rig around an anchor that follows the player character: its
+// pelvis while ragdolled, else the rope's body centre on a character that has the rope, else a point a metre above
+// its root.
 #include <memory>
 
 #include "engine/core/Component.h"
