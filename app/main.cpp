@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     int frames = 0;
     double elapsed = 0.0;
     bool quit = false;
+    bool cursorShown = true;
     while (!quit) {
         if (options.frames >= 0 && frames >= options.frames) break;
         if (options.seconds >= 0 && elapsed >= options.seconds - 1e-9) break;
@@ -131,6 +132,10 @@ int main(int argc, char** argv) {
         elapsed += dt;
 
         if (!options.headless) {
+            if (input.CursorVisible() != cursorShown) {
+                cursorShown = input.CursorVisible();
+                SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
+            }
             window.BeginFrame();
             world.Render();
             if (!screenshotTaken && elapsed >= options.screenshotAt) {

@@ -62,6 +62,9 @@ public:
     // Whether an on-screen control takes over a finger that slides onto it from elsewhere.
     void SetAcceptsSlideIn(const std::string& name, bool accepts);
     bool AcceptsSlideIn(const std::string& name) const;
+    // Whether the window shows the pointer's cursor (the application applies it after each frame); shown by default.
+    void SetCursorVisible(bool visible) { cursorVisible = visible; }
+    bool CursorVisible() const { return cursorVisible; }
 
     // Keyboard keys by lower-cased SDL key name ("w", "space", "left shift", "f3"); any case is accepted.
     bool GetKey(const std::string& key) const;
@@ -112,6 +115,7 @@ private:
     int screenWidth = 0;
     int screenHeight = 0;
     float screenDensity = 0.0f;
+    bool cursorVisible = true;
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@
 #include "game/gui/GunShopCamera.h"
 #include "game/gui/HelicopterCamera.h"
 #include "game/gui/MenuCameraAdjust.h"
+#include "game/gui/PlayerCamera.h"
 #include "game/gui/RigCamera.h"
 #include "game/gui/RigInputSource.h"
 #include "game/gui/VehicleCamera.h"
@@ -64,6 +65,12 @@ void RegisterCameraTypes() {
         .Method("SetClothesShopCamera", &CameraManager::SetClothesShopCamera)
         .Method("SetMenuCamera", &CameraManager::SetMenuCamera);
     r.Register<MenuCameraAdjust>("MenuCameraAdjust").Base<Engine::Behaviour>();
+    r.Register<PlayerCamera>("PlayerCamera")
+        .Base<Engine::Behaviour>()
+        .Field("SensitivityAxisX", &PlayerCamera::SensitivityAxisX)
+        .Field("SensitivityAxisY", &PlayerCamera::SensitivityAxisY)
+        .Field("sightofviewSlider", &PlayerCamera::sightofviewSlider)
+        .Field("visibleMouseCursor", &PlayerCamera::visibleMouseCursor);
 
     // What the shop cameras look at.
     r.Register<Shop::GunSliderControl>("GunSliderControl")

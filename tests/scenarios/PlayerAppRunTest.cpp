@@ -131,8 +131,9 @@ TEST(PlayerAppRun, TheReportShowsHowThePlayerReallyMovesAndWhatHappenedToIt) {
              EXPECT_LT(AngleBetween(c["yaw"].get<float>(), 0.0f), 0.5f);
              EXPECT_GT(c["pitch"].get<float>(), 0.0f);
              EXPECT_LT(c["position"][2].get<float>(), p["position"][2].get<float>() - 2.0f);
-             // The on-foot rig drives it.
+             // The on-foot rig drives it, and the whole stored view distance is seen.
              EXPECT_EQ(c["behaviour"], "rig");
+             EXPECT_FLOAT_EQ(c["farClip"].get<float>(), 500.0f);
          }},
         {"climbingTheWestWall", R"([
             {"t": 0.5, "hold": "VerticalJoystick", "value": 1}, {"t": 1.8, "release": "VerticalJoystick"},

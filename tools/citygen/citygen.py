@@ -82,7 +82,8 @@ def point(name, tag, pos, yaw=0.0):
 def camera_rig():
     """The main camera with its five camera behaviours, of which only the on-foot one starts enabled, and the orbit
     rig that the on-foot camera drives. The view turns with the pointer axes (the right stick of a gamepad feeds
-    them too). Buildings and the ground pull both the rig's and the vehicle camera in."""
+    them too). Buildings and the ground pull both the rig's and the vehicle camera in. The camera options hold the
+    stored view distance, which sets the far clip, until the options screen gives them their sliders."""
     solid = (1 << LAYER_CLIMBABLE) | (1 << LAYER_GROUND)
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8], "rotation": [15, 0, 0],
               "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 600},
@@ -97,7 +98,8 @@ def camera_rig():
            "components": [{"type": "OrbitCamera", "enabled": False, "camera": "/Main Camera",
                            "input": "/Main Camera", "distance": 4.5, "yawSpeed": 900, "pitchSpeed": 600,
                            "collisionMask": solid}]}
-    return [camera, rig]
+    options = {"name": "Camera Options", "components": [{"type": "PlayerCamera"}]}
+    return [camera, rig, options]
 
 
 def game_services():
