@@ -39,6 +39,14 @@ struct ContactInterest {
     static constexpr uint8_t All = Triggers | Collisions;
 };
 
+// Which of the per-frame callbacks a behaviour type overrides (bits); the world calls no others.
+struct FrameCallbacks {
+    static constexpr uint8_t Update = 1;
+    static constexpr uint8_t LateUpdate = 2;
+    static constexpr uint8_t FixedUpdate = 4;
+    static constexpr uint8_t All = Update | LateUpdate | FixedUpdate;
+};
+
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -119,20 +127,32 @@ public:
     // The contact callbacks its type overrides (ContactInterest bits); the physics calls no others. Known when the
     // behaviour is made through AddComponent or the type registry; anything else counts as listening to all.
     uint8_t ContactCallbacks() const { return contactCallbacks; }
+    // The same for Update, LateUpdate and FixedUpdate (FrameCallbacks bits).
+    uint8_t FrameCallbackMask() const { return frameCallbacks; }
 
 private:
     friend class World;
     friend class GameObject;
     friend class TypeRegistry;
     uint8_t contactCallbacks = ContactInterest::All;
+    uint8_t frameCallbacks = FrameCallbacks::All;
     bool enabled = true;
     bool started = false;
     bool enableCalled = false;  // OnEnable delivered and OnDisable still owed
     bool startQueued = false;
     size_t listIndex = static_cast<size_t>(-1);  // slot in the world's runnable list
+    size_t phaseIndex[3] = {static_cast<size_t>(-1), static_cast<size_t>(-1), static_cast<size_t>(-1)};
 };
 
-// The contact callbacks that T overrides, found at compile time (the overrides must be public).
+// True unless T's `Member` is Behaviour's own, found at compile time. An override that is not public cannot be
+// inspected from here and counts as an override.
+#define ENGINE_OVERRIDES(T, Member, Signature)                                                           \
+    ([] {                                                                                                \
+        if constexpr (requires { &T::Member; }) return !std::is_same_v<decltype(&T::Member), Signature>; \
+        else return true;                                                                                \
+    }())
+
+// The contact callbacks that T overrides.
 template <class T>
 constexpr uint8_t ContactCallbacksOf() {
     if constexpr (!std::is_base_of_v<Behaviour, T>) {
@@ -142,18 +162,31 @@ constexpr uint8_t ContactCallbacksOf() {
         using TriggerContactFn = void (Behaviour::*)(TriggerPhase, Collider&, Collider&);
         using CollisionFn = void (Behaviour::*)(const Collision&);
         uint8_t mask = ContactInterest::None;
-        if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn> ||
-            !std::is_same_v<decltype(&T::OnTriggerStay), TriggerFn> ||
-            !std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn> ||
-            !std::is_same_v<decltype(&T::OnTriggerContact), TriggerContactFn>)
+        if (ENGINE_OVERRIDES(T, OnTriggerEnter, TriggerFn) || ENGINE_OVERRIDES(T, OnTriggerStay, TriggerFn) ||
+            ENGINE_OVERRIDES(T, OnTriggerExit, TriggerFn) || ENGINE_OVERRIDES(T, OnTriggerContact, TriggerContactFn))
             mask |= ContactInterest::Triggers;
-        if (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionFn> ||
-            !std::is_same_v<decltype(&T::OnCollisionStay), CollisionFn> ||
-            !std::is_same_v<decltype(&T::OnCollisionExit), CollisionFn>)
+        if (ENGINE_OVERRIDES(T, OnCollisionEnter, CollisionFn) || ENGINE_OVERRIDES(T, OnCollisionStay, CollisionFn) ||
+            ENGINE_OVERRIDES(T, OnCollisionExit, CollisionFn))
             mask |= ContactInterest::Collisions;
         return mask;
     }
 }
+
+// The per-frame callbacks that T overrides.
+template <class T>
+constexpr uint8_t FrameCallbacksOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        using FrameFn = void (Behaviour::*)();
+        uint8_t mask = 0;
+        if (ENGINE_OVERRIDES(T, Update, FrameFn)) mask |= FrameCallbacks::Update;
+        if (ENGINE_OVERRIDES(T, LateUpdate, FrameFn)) mask |= FrameCallbacks::LateUpdate;
+        if (ENGINE_OVERRIDES(T, FixedUpdate, FrameFn)) mask |= FrameCallbacks::FixedUpdate;
+        return mask;
+    }
+}
+#undef ENGINE_OVERRIDES
 
 }  // namespace Engine
 

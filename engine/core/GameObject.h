@@ -169,7 +169,10 @@ T* GameObject::GetComponentInParent() const {
 template <class T>
 T* GameObject::AddComponent() {
     auto component = std::make_shared<T>();
-    if constexpr (std::is_base_of_v<Behaviour, T>) component->contactCallbacks = ContactCallbacksOf<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        component->contactCallbacks = ContactCallbacksOf<T>();
+        component->frameCallbacks = FrameCallbacksOf<T>();
+    }
     return static_cast<T*>(Attach(std::move(component)));
 }
 

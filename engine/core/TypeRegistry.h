@@ -139,7 +139,10 @@ TypeBuilder<T> TypeRegistry::Register(const std::string& name) {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info.factory = [] {
             auto made = std::make_shared<T>();
-            if constexpr (std::is_base_of_v<Behaviour, T>) made->contactCallbacks = ContactCallbacksOf<T>();
+            if constexpr (std::is_base_of_v<Behaviour, T>) {
+                made->contactCallbacks = ContactCallbacksOf<T>();
+                made->frameCallbacks = FrameCallbacksOf<T>();
+            }
             return std::static_pointer_cast<Object>(made);
         };
     }

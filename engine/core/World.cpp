@@ -270,7 +270,7 @@ void World::DestroyComponentNow(Component& c) {
     if (c.awoken) c.OnDestroy();
     for (EngineSystem* s : systemOrder) s->OnComponentDestroyed(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        if (b->listIndex < behaviours.size() && behaviours[b->listIndex] == b) behaviours[b->listIndex] = nullptr;
+        Unlist(*b);
         std::erase(addedBehaviours, b);
         behavioursDirty = true;
     }
@@ -293,7 +293,7 @@ void World::DestroyNow(GameObject& root) {
             c->destroying = true;
             for (EngineSystem* s : systemOrder) s->OnComponentDestroyed(*c);
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                if (b->listIndex < behaviours.size() && behaviours[b->listIndex] == b) behaviours[b->listIndex] = nullptr;
+                Unlist(*b);
                 std::erase(addedBehaviours, b);
             }
         }
@@ -471,6 +471,40 @@ void World::MergeBehaviourList() {
             return a->sequence < b->sequence;
         });
     for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->listIndex = i;
+    // Most behaviours have none of the three callbacks; the frame's loops skip them altogether.
+    const uint8_t bits[3] = {FrameCallbacks::Update, FrameCallbacks::LateUpdate, FrameCallbacks::FixedUpdate};
+    for (int p = 0; p < 3; ++p) {
+        phaseLists[p].clear();
+        for (Behaviour* b : behaviours) {
+            if (b->frameCallbacks & bits[p]) {
+                b->phaseIndex[p] = phaseLists[p].size();
+                phaseLists[p].push_back(b);
+            } else {
+                b->phaseIndex[p] = static_cast<size_t>(-1);
+            }
+        }
+    }
+}
+
+void World::RunPhase(int phase) {
+    // Behaviours made during the loop wait for the next merge, so the list holds still; destroyed ones turn null.
+    std::vector<Behaviour*>& list = phaseLists[phase];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (!IsBehaviourRunnable(b)) continue;
+        switch (phase) {
+            case 0: b->Update(); break;
+            case 1: b->LateUpdate(); break;
+            default: b->FixedUpdate(); break;
+        }
+    }
+}
+
+void World::Unlist(Behaviour& b) {
+    if (b.listIndex < behaviours.size() && behaviours[b.listIndex] == &b) behaviours[b.listIndex] = nullptr;
+    for (int p = 0; p < 3; ++p)
+        if (b.phaseIndex[p] < phaseLists[p].size() && phaseLists[p][b.phaseIndex[p]] == &b)
+            phaseLists[p][b.phaseIndex[p]] = nullptr;
 }
 
 void World::RunPendingStarts() {
@@ -500,10 +534,7 @@ void World::FixedStep() {
     time.fixedTime += time.fixedDeltaTime;
     MergeBehaviourList();
     RunPendingStarts();
-    for (size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (IsBehaviourRunnable(b)) b->FixedUpdate();
-    }
+    RunPhase(2);
     for (EngineSystem* s : systemOrder) s->OnFixedStep(*this, time.fixedDeltaTime);
     time.inFixedStep = false;
 }
@@ -541,10 +572,7 @@ void World::FrameBody(float realDelta) {
 
     MergeBehaviourList();
     RunPendingStarts();
-    for (size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (IsBehaviourRunnable(b)) b->Update();
-    }
+    RunPhase(0);
     RunInvokes();
     RunRoutines();
 
@@ -552,10 +580,7 @@ void World::FrameBody(float realDelta) {
 
     MergeBehaviourList();
     RunPendingStarts();
-    for (size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (IsBehaviourRunnable(b)) b->LateUpdate();
-    }
+    RunPhase(1);
     for (EngineSystem* s : systemOrder) s->OnLateFrame(*this);
 
     for (size_t i = 0; i < delayedDestroys.size();) {

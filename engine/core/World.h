@@ -156,6 +156,8 @@ private:
     void CollectActivation(GameObject& go, std::vector<Component*>& out);
     void RunActivation(std::vector<Component*>& batch);
     void MergeBehaviourList();
+    void Unlist(Behaviour& b);
+    void RunPhase(int phase);
     void SortSystems();
     bool IsBehaviourRunnable(Behaviour* b) const;
 
@@ -173,6 +175,8 @@ private:
     std::string layerNames[32];
 
     std::vector<Behaviour*> behaviours;       // runnable list, sorted; entries nulled on destruction
+    // The runnable list's behaviours that have an Update, a LateUpdate and a FixedUpdate, in the same order.
+    std::vector<Behaviour*> phaseLists[3];
     std::vector<Behaviour*> addedBehaviours;  // merged before the next phase
     bool behavioursDirty = false;
     std::vector<Ref<Behaviour>> pendingStart;

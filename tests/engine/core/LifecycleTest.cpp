@@ -10,6 +10,22 @@ using TestSupport::Probe;
 
 namespace {
 
+// Frame callbacks declared out of reach of the engine's compile-time look (protected, or through a base).
+class HiddenUpdates : public Behaviour {
+public:
+    int updates = 0, lates = 0, steps = 0;
+
+protected:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lates; }
+};
+class InheritedStep : public HiddenUpdates {
+protected:
+    void FixedUpdate() override { ++steps; }
+};
+// None at all: the frame's loops pass it by.
+class Silent : public Behaviour {};
+
 class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,6 +91,19 @@ TEST_F(Lifecycle, DisabledBehaviourGetsNoFrameCallbacksButStillReceivesMessages)
     world->Frame(0.02f);
     EXPECT_EQ(J().Count("p.OnEnable"), 1);
     EXPECT_EQ(J().Count("p.Update"), 1);
+}
+
+// The world calls only the frame callbacks a type has; one it cannot see into still gets them all.
+TEST_F(Lifecycle, FrameCallbacksReachEveryTypeThatHasThem) {
+    GameObject* go = world->CreateObject("Hidden");
+    auto* hidden = go->AddComponent<InheritedStep>();
+    auto* silent = go->AddComponent<Silent>();
+    EXPECT_EQ(silent->FrameCallbackMask(), 0);
+    EXPECT_EQ(hidden->FrameCallbackMask(), FrameCallbacks::All);
+    world->RunFrames(3, 0.02f);
+    EXPECT_EQ(hidden->updates, 3);
+    EXPECT_EQ(hidden->lates, 3);
+    EXPECT_EQ(hidden->steps, 3);
 }
 
 TEST_F(Lifecycle, DisabledBeforeStartGetsStartWhenEnabledLater) {
