@@ -129,10 +129,10 @@ void LaserEyesController::zapniOci() {
     // The beam reaches the aim point exactly: its volume is stretched along its +z.
     Engine::Transform& b = beam->GetTransform();
     const Engine::Vec3 toTarget = target->Position() - b.Position();
-    const float length = Engine::Math::Magnitude(toTarget);
-    if (length > 1e-3f) {
-        b.SetRotation(Engine::Math::LookRotation(toTarget / length));
-        b.SetLocalScale(Engine::Vec3(1.0f, 1.0f, length));
+    const float distance = Engine::Math::Magnitude(toTarget);
+    if (distance > 1e-3f) {
+        b.SetRotation(Engine::Math::LookRotation(toTarget / distance));
+        b.SetLocalScale(Engine::Vec3(1.0f, 1.0f, std::min(distance, maxLength)));
     }
     ociZaply = true;
     beam->SetActive(true);

@@ -33,6 +33,9 @@ public:
     Engine::Ref<Engine::GameObject> laser;
     Engine::Ref<Engine::GameObject> partiklyObj;
     Engine::Ref<Engine::Transform> virtualTarget;
+    // The beam reaches the aim point, but no further than this (an aim at the sky is a miss 1000 m away, and a
+    // trigger that long would touch half the city every step).
+    float maxLength = 200.0f;
     // Energy is high enough to fire again.
     bool min = true;
 

@@ -59,6 +59,7 @@ void RegisterPowerTypes() {
         .Base<Engine::Behaviour>()
         .Field("laserFiresFromHand", &LaserEyesController::laserFiresFromHand)
         .Field("laser", &LaserEyesController::laser)
+        .Field("maxLength", &LaserEyesController::maxLength)
         .Field("partiklyObj", &LaserEyesController::partiklyObj)
         .Method("partikly", &LaserEyesController::partikly)
         .Method("vypniPartikly", &LaserEyesController::vypniPartikly);

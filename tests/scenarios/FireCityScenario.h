@@ -59,6 +59,13 @@ public:
         return world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(*world, templateId, at,
                                                                           Engine::Math::Euler(0.0f, yaw, 0.0f));
     }
+    // A person who survives what the test does to him: the player's 500 points instead of a passer-by's.
+    static Engine::GameObject* Sturdy(Engine::GameObject* person) {
+        auto* health = person->GetComponent<App::Health>();
+        health->maxHealth = 500.0f;
+        health->ResetHealth(1.0f);
+        return person;
+    }
     // The aim point held where the test wants it: the city's own, no longer following the cross-hair.
     Engine::GameObject* AimAt(const Engine::Vec3& point) {
         if (!aim) {

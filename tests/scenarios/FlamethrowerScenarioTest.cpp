@@ -91,7 +91,7 @@ TEST(FlamethrowerScenario, AHeldTriggerIsASteadyFlameOnFramesOfVaryingLength) {
 TEST(FlamethrowerScenario, APersonHeldInTheFlameCatchesFireAndBurnsForElevenSeconds) {
     FlameCity city;
     ASSERT_TRUE(city.loaded);
-    Engine::GameObject* person = city.Spawn("pedestrian", city.Ahead(4.0f));
+    Engine::GameObject* person = city.Sturdy(city.Spawn("pedestrian", city.Ahead(4.0f)));
     auto* fire = person->GetComponent<HumanFireManager>();
     ASSERT_NE(fire, nullptr);
     Scenario::DamageLog log;

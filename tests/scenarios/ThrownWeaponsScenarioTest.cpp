@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/data/RunReport.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "game/SaveTestSupport.h"
 #include "game/core/DamageTypes.h"
 #include "game/weapons/GrenadeThrowController.h"
@@ -52,7 +53,7 @@ TEST(ThrownWeaponsScenario, AGrenadeHurtsEveryoneInReachOnceAndThrowsThemBack) {
     EXPECT_EQ(t.Thrower().grenadeType, GunType::Grenade);
 
     // A person (eleven limbs and a body, all in reach), the dummy, and a dummy well out of reach.
-    Engine::GameObject* person = city.Spawn("pedestrian", city.Ahead(9.0f, -1.5f));
+    Engine::GameObject* person = city.Sturdy(city.Spawn("pedestrian", city.Ahead(9.0f, -1.5f)));
     Engine::GameObject* dummy = city.Spawn("dummy", city.Ahead(9.0f, 1.5f));
     Engine::GameObject* far = city.Spawn("dummy", city.Ahead(40.0f));
     Scenario::DamageLog personLog, dummyLog, farLog;
@@ -101,7 +102,7 @@ TEST(ThrownWeaponsScenario, AMolotovBurnsAPersonToASkeletonLyingAsTheBodyLay) {
     auto* emitter = person->GetComponent<App::Player::SkeletonEffect::SkeletonEmitter>();
     ASSERT_TRUE(health && fire && emitter);
     city.Run(0.3f);
-    health->ApplyDamage(460.0f, 0, nullptr);  // forty points left: two hits of the fire
+    health->ApplyDamage(health->GetCurrentHealthNumeric() - 40.0f, 0, nullptr);  // two hits of the fire left
     Scenario::DamageLog log;
     log.Watch(*health);
 
@@ -147,4 +148,26 @@ TEST(ThrownWeaponsScenario, AMolotovBurnsAPersonToASkeletonLyingAsTheBodyLay) {
     EXPECT_EQ(report["weapons"]["grenadesThrown"]["Molotov"], 1);
     EXPECT_EQ(report["fire"]["ignitions"], 1);
     EXPECT_EQ(report["fire"]["skeletons"], 1);
+}
+
+TEST(ThrownWeaponsScenario, TheGrenadeSwitchTakesTheNextKindAndTheBarCountsWhatIsLeft) {
+    ThrowingCity t(2, 1);
+    Scenario::FireCity& city = *t.city;
+    ASSERT_TRUE(city.loaded);
+    // The last kind in save order that has any is in hand at the start.
+    EXPECT_EQ(t.Thrower().grenadeType, GunType::Molotov);
+    Engine::GameObject* bar = city.world->Find("HUD/Grenade Bar");
+    ASSERT_NE(bar, nullptr);
+    auto text = [&](const char* name) { return bar->GetTransform().Find(name)->GetGameObject().GetComponent<Engine::Text>()->GetText(); };
+    EXPECT_EQ(text("Kind"), "Molotov");
+    EXPECT_EQ(text("Count"), "1");
+
+    city.Play(R"([{"t": 0, "press": "SwitchGrenadeButton"}])");
+    city.Run(0.1f);
+    EXPECT_EQ(t.Thrower().grenadeType, GunType::Grenade);
+    EXPECT_EQ(text("Kind"), "Grenade");
+    EXPECT_EQ(text("Count"), "2");
+    t.Throw();
+    city.Run(1.0f);
+    EXPECT_EQ(text("Count"), "1");
 }

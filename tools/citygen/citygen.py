@@ -124,7 +124,8 @@ def pools():
 
 
 def hud():
-    """The player's health and energy bars in the top left corner, and the tester's damage and revive keys."""
+    """The player's health and energy bars in the top left corner, the cross-hair, the grenade bar, and the tester's
+    damage and revive keys."""
     def bar(name, y, fill, component):
         return {"name": name, "components": [
             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
@@ -146,21 +147,38 @@ def hud():
                      {"name": "Ammo", "components": [
                          {"type": "RectTransform", "anchoredPosition": [70, -26], "sizeDelta": [120, 20]},
                          {"type": "Text", "text": "", "fontSize": 16, "alignment": 0, "raycastTarget": False}]}]}
+    # The grenade kind in hand and how many are left, bottom right; hidden while there are none.
+    def label(name, pos, size, font):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size},
+            {"type": "Text", "text": "", "fontSize": font, "alignment": 2, "raycastTarget": False}]}
+    grenade_bar = {"name": "Grenade Bar", "components": [
+        {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+         "anchoredPosition": [-24, 24], "sizeDelta": [160, 48]},
+        {"type": "PlayerGrenadeBar", "label": "Count", "kindLabel": "Kind", "button": "Switch Grenade"}],
+        "children": [label("Kind", [0, 10], [160, 20], 16), label("Count", [0, -12], [160, 24], 22),
+                     {"name": "Switch Grenade", "components": [
+                         {"type": "RectTransform", "anchoredPosition": [-92, 0], "sizeDelta": [20, 20]},
+                         {"type": "Image", "color": [1, 1, 1, 0.5], "raycastTarget": False}]}]}
     return {"name": "HUD", "tag": "gui", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
                                                         {"type": "PlayerDamageDebugKey"}],
             "children": [bar("Health Bar", -24, [0.85, 0.15, 0.15, 1.0], "PlayerHealthBar"),
-                         bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"), cross_hair]}
+                         bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"), cross_hair, grenade_bar]}
 
 
 def targets(c0):
     """A small range south-east of the start, across the east-west road: the punching dummy between explosive
-    barrels, and ammunition for every gun and the grenade kinds at the roadside just south of the start."""
+    barrels with a person standing by, and ammunition for every gun and the grenade kinds at the roadside just
+    south of the start."""
     sidewalk = 0.2
     objects = [{"template": "dummy", "name": "Punching Dummy", "position": r3([c0 + 14, sidewalk, c0 - 13]),
                 "rotation": [0, 180, 0]},
                {"template": "explosive_barrel", "name": "Barrel 0", "position": r3([c0 + 19, sidewalk, c0 - 13])},
                {"template": "explosive_barrel", "name": "Barrel 1", "position": r3([c0 + 20.2, sidewalk, c0 - 13.4])},
-               {"template": "explosive_barrel", "name": "Barrel 2", "position": r3([c0 + 8, sidewalk, c0 - 13.2])}]
+               {"template": "explosive_barrel", "name": "Barrel 2", "position": r3([c0 + 8, sidewalk, c0 - 13.2])},
+               # Someone standing about to try the fire on: a molotov or the flamethrower burns him to a skeleton.
+               {"template": "pedestrian", "name": "Stand-in", "position": r3([c0 + 11, sidewalk, c0 - 13]),
+                "rotation": [0, 180, 0]}]
     guns = ["pistol", "revolver", "cq16", "qk47", "carbine", "shotgun", "minigun", "rpg"]
     for i, gun in enumerate(guns):
         objects.append({"template": f"ammo_{gun}", "name": f"Ammo {gun}",
