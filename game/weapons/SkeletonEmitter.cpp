@@ -23,7 +23,8 @@ void SkeletonEmitter::Awake() {
     else Engine::Log::Error("SkeletonEmitter on '" + GetFullPath(GetGameObject()) + "' has no skeleton mapping.");
     // A body without bones (a plain target) still gets its skeleton, standing where it stood.
     animator.Reset(GetComponent<Engine::Animator>());
-    resetor.Reset(GetComponentSafe<Spawn::Resetor>(*this));
+    // Only the city's people go back to the pool; a target without a resetor (the dummy) is simply taken away.
+    resetor.Reset(GetComponent<Spawn::Resetor>());
     health.Reset(GetComponentSafe<Health>(*this));
     fireManager.Reset(GetComponentSafe<HumanFireManager>(*this));
     smartPooler.Reset(ServiceLocator::Get<Spawn::SmartPooler>(true));
@@ -109,7 +110,7 @@ void SkeletonEmitter::Emit() {
     if (Spawn::EnemyPooler* people = enemyPooler.Get(); people && resetor) {
         people->Push(resetor.Get());
     } else {
-        // Nobody to hand the body back to: the skeleton still takes its place.
+        // Not one of the pedestrians (or no pool to take them): the skeleton still takes its place.
         GetGameObject().SetActive(false);
     }
 }

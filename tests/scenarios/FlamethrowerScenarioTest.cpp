@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "FireCityScenario.h"
@@ -149,4 +150,37 @@ TEST(FlamethrowerScenario, TheFlameStopsAtAWallAndBurnsAVehicleAHundredPointsASe
     const Engine::Transform* nozzle = city.weapon->flameOuter.Get();
     const float toWall = 6.8f - nozzle->Position().x;
     EXPECT_NEAR(city.weapon->FlameLength(), toWall / std::abs(nozzle->Forward().x) + 0.2f, 0.15f);
+}
+
+TEST(FlamethrowerScenario, AnEmptyTankIsSwappedForASpareInTwoAndAHalfSeconds) {
+    FlameCity city;
+    ASSERT_TRUE(city.loaded);
+    // The fuel shows to the nearest unit, halves to the even one.
+    const std::pair<float, int> shown[] = {{12.5f, 12}, {13.5f, 14}, {0.4f, 0}, {99.6f, 100}};
+    for (const auto& [fuel, rounds] : shown) {
+        city.weapon->ammo = fuel;
+        EXPECT_EQ(city.weapon->GetAmmo(), rounds) << fuel;
+    }
+
+    city.weapon->ammo = 0.5f;
+    city.weapon->SetAmmoReserve(1);
+    city.finger->held = true;
+    city.Run(0.2f);
+    EXPECT_EQ(city.weapon->GetAmmo(), 0);
+    EXPECT_TRUE(city.weapon->Reloading());
+    EXPECT_FALSE(city.weapon->FlameActive()) << "no flame from an empty tank";
+    city.Run(2.1f);
+    EXPECT_EQ(city.weapon->GetAmmo(), 0);
+    city.Run(0.4f);
+    EXPECT_FALSE(city.weapon->Reloading());
+    EXPECT_EQ(city.weapon->GetAmmoReserve(), 0);
+    EXPECT_GT(city.weapon->ammo, 95.0f) << "a full tank, already burning";
+    EXPECT_TRUE(city.weapon->FlameActive());
+
+    // Without a spare tank the empty one stays empty.
+    city.weapon->ammo = 0.3f;
+    city.Run(3.0f);
+    EXPECT_FLOAT_EQ(city.weapon->ammo, 0.0f);
+    EXPECT_FALSE(city.weapon->Reloading());
+    EXPECT_FALSE(city.weapon->FlameActive());
 }
