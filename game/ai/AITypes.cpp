@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
+#include "game/ai/CrimeTypes.h"
 #include "game/ai/NavmeshWalker.h"
 #include "game/ai/RandomPositionFinder.h"
 
@@ -16,6 +17,7 @@ void RegisterAITypes() {
     r.Register<RandomPositionFinder>("RandomPositionFinder")
         .Base<Engine::Behaviour>()
         .Field("maxDistance", &RandomPositionFinder::maxDistance);
+    RegisterCrimeTypes();
 }
 
 }  // namespace App::AI

@@ -8,6 +8,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
 #include "game/player/GunIKMappingsAsset.h"
+#include "game/ai/AIScanner.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/weapons/WeaponLauncher.h"
 
@@ -155,7 +156,8 @@ void ShotController::OnAnimatorIK(int /*layerIndex*/) {
 
 void ShotController::OnWeaponShot() {
     if (Player::PlayerAnimatorHandler* animator = animatorHandler.Get()) animator->TriggerShot();
-    // Loud noises for the pedestrians' hearing come with the AI's scanner.
+    // The player's shots are heard by the pedestrians' scanners around.
+    if (isPlayer) AI::AIScanner::MakeNoise();
 }
 
 void ShotController::OnWeaponReload() {

@@ -113,6 +113,15 @@ def game_services():
         {"type": "CollectableGunLoadFactory"}, {"type": "RandomPositionFinder", "maxDistance": 25.0}]}
 
 
+def police_services():
+    """The wanted level and the list of dead bodies the police and the paramedics look for. The stars come at
+    criminalities of 40, 180, 450 and 750, and it wears off at 2 a second: two hits with a gun or one killing give
+    the first star, a person shot dead with the pistol the second, two of them the third, three the fourth."""
+    return {"name": "Police Services", "components": [
+        {"type": "CrimeManager", "criminalityTresholds": [40, 180, 450, 750]},
+        {"type": "DeathEnemiesMonitor"}]}
+
+
 def pools():
     """The pools of effects, and the three pools of people, empty until the population is placed in them."""
     return {"name": "Pools", "components": [
@@ -206,6 +215,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
                     "components": [{"type": "Light", "intensity": 1.0}]})
     objects.extend(camera_rig())
     objects.append(game_services())
+    objects.append(police_services())
     objects.append(pools())
     objects.append(hud())
 

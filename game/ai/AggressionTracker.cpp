@@ -1,0 +1,91 @@
+#include "game/ai/AggressionTracker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/ai/CrimeManager.h"
+#include "game/core/ComponentLookupExtensions.h"
+#include "game/core/DamageTypes.h"
+#include "game/core/Health.h"
+#include "game/core/ServiceLocator.h"
+#include "game/core/Tags.h"
+#include "game/vehicles/BicycleDriver.h"
+#include "game/vehicles/BikeDriver.h"
+#include "game/vehicles/CarDriver.h"
+
+namespace App::AI {
+
+void AggressionTracker::Awake() {
+    crimeManager.Reset(ServiceLocator::Get<CrimeManager>());
+    Engine::Transform* root = ComponentsRoot();
+    if (!root) return;
+    const Engine::GameObject& character = root->GetGameObject();
+    health.Reset(GetComponentSafe<Health>(character));
+    bikeDriver.Reset(GetComponentSafe<Vehicles::BikeDriver>(character));
+    carDriver.Reset(GetComponentSafe<Vehicles::CarDriver>(character));
+    bicycleDriver.Reset(GetComponentSafe<Vehicles::BicycleDriver>(character));
+    if (Health* h = health.Get()) {
+        damageToken = h->OnDamage.Subscribe(this, [this](float damage, int type, Engine::GameObject* agressor) {
+            OnDamage(damage, type, agressor);
+        });
+        dieToken = h->OnDie.Subscribe(this, [this] { OnDie(); });
+    }
+}
+
+void AggressionTracker::OnDestroy() {
+    if (Health* h = health.Get()) {
+        h->OnDamage.Unsubscribe(damageToken);
+        h->OnDie.Unsubscribe(dieToken);
+    }
+}
+
+float AggressionTracker::Now() const { return GetWorld().GetTime().FrameTime(); }
+
+void AggressionTracker::Mark(CrimeType type) {
+    if (CrimeManager* crime = crimeManager.Get()) crime->MarkCrime(type);
+}
+
+void AggressionTracker::OnDamage(float /*damage*/, int damageType, Engine::GameObject* agressor) {
+    const float now = Now();
+    switch (damageType) {
+        // Punches, shots and the laser count against the player whoever dealt them, an officer's stray round too.
+        case DamageTypes::Punch:
+            lastAgressionTime = lastPunchTime = now;
+            Mark(CrimeType::PunchPerson);
+            break;
+        case DamageTypes::Shot:
+        case DamageTypes::Laser:
+            lastAgressionTime = lastShotTime = now;
+            Mark(CrimeType::ShotPerson);
+            break;
+        case DamageTypes::Burn:
+            if (agressor && agressor->CompareTag(Tags::Player)) lastAgressionTime = now;
+            break;
+        default: break;
+    }
+}
+
+void AggressionTracker::OnDie() { Mark(Ganster ? CrimeType::KillPersonGanster : CrimeType::KillPerson); }
+
+void AggressionTracker::OnKickedOutOffVehicle() {
+    lastAgressionTime = lastKickedOutOffVehicleTime = Now();
+    Mark(CrimeType::StealVehicle);
+}
+
+bool AggressionTracker::Recently(float time, float interval) const {
+    return time != -1.0f && Now() - interval < time;
+}
+
+bool AggressionTracker::AttackedRecently(float interval) const { return Recently(lastAgressionTime, interval); }
+bool AggressionTracker::ShotRecently(float interval) const { return Recently(lastShotTime, interval); }
+bool AggressionTracker::PunchedRecently(float interval) const { return Recently(lastPunchTime, interval); }
+bool AggressionTracker::HitByVehicleRecently(float interval) const { return Recently(lastVehicleHitTime, interval); }
+bool AggressionTracker::KickedOutOffVehicleRecently(float interval) const {
+    return Recently(lastKickedOutOffVehicleTime, interval);
+}
+
+void AggressionTracker::ResetStates() {
+    lastAgressionTime = lastShotTime = lastPunchTime = lastVehicleHitTime = lastKickedOutOffVehicleTime = -1.0f;
+}
+
+}  // namespace App::AI
