@@ -7,6 +7,8 @@
 #include "game/ai/AggressionTracker.h"
 #include "game/ai/CrimeManager.h"
 #include "game/ai/DeathEnemiesMonitor.h"
+#include "game/ai/PoliceAIModule.h"
+#include "game/vehicles/VehicleComponents.h"
 
 namespace App::AI {
 
@@ -40,6 +42,10 @@ void RegisterCrimeTypes() {
         .Field("killPersonGansterWeight", &CrimeManager::killPersonGansterWeight)
         .Method("ResetStates", &CrimeManager::ResetStates);
     r.Register<DeathEnemiesMonitor>("DeathEnemiesMonitor").Base<Engine::Behaviour>();
+    r.Register<PoliceAIModule>("PoliceAIModule")
+        .Base<Engine::Behaviour>()
+        .Field("myVehicle", &PoliceAIModule::myVehicle)
+        .Method("ResetStates", &PoliceAIModule::ResetStates);
 }
 
 }  // namespace App::AI

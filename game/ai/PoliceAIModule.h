@@ -52,6 +52,11 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    float PoseDuration();
+    // Walks back to the patrol vehicle's door handle.
+    void ReturnToVehicle(NavmeshWalker& w);
 };
 
 }  // namespace App::AI
