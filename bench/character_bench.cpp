@@ -65,11 +65,8 @@ void BM_CityFrameWithThePlayerWalking(benchmark::State& state) {
 }
 BENCHMARK(BM_CityFrameWithThePlayerWalking)->Unit(benchmark::kMicrosecond);
 
-// range(0) characters on open ground, 3 m apart in rows of 20; range(1) = 1 for the pedestrians' cheap mode.
-void BM_FrameWithCharacters(benchmark::State& state) {
-    auto world = MakeWorld();
-    const int count = static_cast<int>(state.range(0));
-    const bool forAI = state.range(1) != 0;
+// `count` characters on open ground, 3 m apart in rows of 20, walking in circles after a second of settling.
+void BuildCrowd(Engine::World& world, int count, bool forAI) {
     nlohmann::json objects = nlohmann::json::array();
     objects.push_back({{"name", "Main Camera"}, {"components", {{{"type", "AudioListener"}}}}});
     objects.push_back({{"name", "Ground"},
@@ -82,9 +79,16 @@ void BM_FrameWithCharacters(benchmark::State& state) {
                            {"name", "Character " + std::to_string(i)},
                            {"position", {(i % 20) * 3.0f - 30.0f, 0.05f, (i / 20) * 3.0f - 15.0f}},
                            {"set", {{"CharacterControl", {{"optimizedForAI", forAI}}}}}});
-    Engine::SceneLoader::BuildScene(*world, {{"objects", objects}}, "crowd.json");
-    Walk(*world);
-    world->RunSeconds(1.0f, Frame);
+    Engine::SceneLoader::BuildScene(world, {{"objects", objects}}, "crowd.json");
+    Walk(world);
+    world.RunSeconds(1.0f, Frame);
+}
+
+// range(0) characters; range(1) = 1 for the pedestrians' cheap mode.
+void BM_FrameWithCharacters(benchmark::State& state) {
+    auto world = MakeWorld();
+    const bool forAI = state.range(1) != 0;
+    BuildCrowd(*world, static_cast<int>(state.range(0)), forAI);
     std::vector<double> frames;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -105,6 +109,20 @@ BENCHMARK(BM_FrameWithCharacters)
     ->Args({400, 1})
     ->Args({800, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// A spawner's work in a crowd of range(0): one more body made from the template and taken away again.
+void BM_SpawnAndRemoveOneInACrowd(benchmark::State& state) {
+    auto world = MakeWorld();
+    BuildCrowd(*world, static_cast<int>(state.range(0)), true);
+    auto* assets = world->GetSystem<Engine::AssetDatabase>();
+    for (auto _ : state) {
+        Engine::GameObject* go = assets->Instantiate(*world, CrowdTemplate, Engine::Vec3(0.0f, 0.05f, -40.0f),
+                                                     Engine::Quat(1, 0, 0, 0));
+        world->DestroyImmediate(go);
+    }
+}
+// A fixed count: without frames in between the systems' lists only shed the removed at the next step.
+BENCHMARK(BM_SpawnAndRemoveOneInACrowd)->Arg(0)->Arg(800)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -90,6 +90,9 @@ private:
     Ref<Rigidbody> body;       // set while it is a solid part of a body's compound
     Ref<Rigidbody> ownerBody;  // nearest body (also for triggers on a body)
     mutable uint64_t physicsId = 0;  // stable per-world id: pair keys and ignore lists
+    uint64_t registrationOrder = 0;  // when it was last added to the simulation
+    size_t colliderSlot = static_cast<size_t>(-1);
+    size_t standaloneSlot = static_cast<size_t>(-1);
     Vec3 shapeOffset{0.0f};    // centre in the collider's rotated frame, scaled
     Vec3 builtScale{1.0f};
     Mat4 syncedWorld{0.0f};

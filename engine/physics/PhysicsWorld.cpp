@@ -153,7 +153,9 @@ void PhysicsWorld::AddCollider(Collider& c) {
     if (c.registered) return;
     if (!world) world = &c.GetWorld();
     IdOf(c);
+    c.registrationOrder = nextRegistration++;
     Register(c);
+    c.colliderSlot = colliders.size();
     colliders.emplace_back(&c);
 }
 
@@ -181,7 +183,9 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     if (!c.registered) return;
     contacts->DropCollider(c);
     Unregister(c);
-    std::erase_if(colliders, [&](const Ref<Collider>& r) { return r.Get() == &c || !r; });
+    if (c.colliderSlot < colliders.size() && colliders[c.colliderSlot].Get() == &c) colliders[c.colliderSlot].Reset();
+    c.colliderSlot = static_cast<size_t>(-1);
+    listsHaveHoles = true;
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -240,6 +244,7 @@ void PhysicsWorld::CreateStandalone(Collider& c, Rigidbody* owner) {
     c.object = std::move(obj);
     c.syncedWorld = c.GetTransform().LocalToWorldMatrix();
     AddObjectToWorld(*c.object);
+    c.standaloneSlot = standalone.size();
     standalone.emplace_back(&c);
 }
 
@@ -249,7 +254,10 @@ void PhysicsWorld::DestroyStandalone(Collider& c) {
         c.object.reset();
     }
     c.proxy = Proxy{};
-    std::erase_if(standalone, [&](const Ref<Collider>& r) { return r.Get() == &c || !r; });
+    if (c.standaloneSlot < standalone.size() && standalone[c.standaloneSlot].Get() == &c)
+        standalone[c.standaloneSlot].Reset();
+    c.standaloneSlot = static_cast<size_t>(-1);
+    listsHaveHoles = true;
 }
 
 void PhysicsWorld::AttachToBody(Collider& c, Rigidbody& b) {
@@ -323,6 +331,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
         b.bt->setLinearVelocity(ToBt(b.startVelocity));
         b.bt->setAngularVelocity(ToBt(b.startAngularVelocity));
     }
+    b.bodySlot = bodies.size();
     bodies.emplace_back(&b);
     writeOrderDirty = true;
     ReattachCollidersAround(b, false);
@@ -368,7 +377,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     if (!b.bt) return;
     RemoveJointsOf(b);
     if (b.bt->isInWorld()) dynamics->removeRigidBody(b.bt.get());
-    std::erase_if(bodies, [&](const Ref<Rigidbody>& r) { return r.Get() == &b || !r; });
+    if (b.bodySlot < bodies.size() && bodies[b.bodySlot].Get() == &b) bodies[b.bodySlot].Reset();
+    b.bodySlot = static_cast<size_t>(-1);
+    listsHaveHoles = true;
     writeOrderDirty = true;
     ReattachCollidersAround(b, true);
     b.bt.reset();
@@ -402,18 +413,21 @@ void PhysicsWorld::UpdateBodyShape(Rigidbody& b, bool allowDirect) {
     ReinsertBody(b);
 }
 
-// Colliders whose nearest body changes because `b` arrives or leaves are rebuilt where they now belong.
+// Colliders whose nearest body changes because `b` arrives or leaves are rebuilt where they now belong. They all
+// sit at or below the body's object; they are rebuilt in the order they joined the simulation.
 void PhysicsWorld::ReattachCollidersAround(Rigidbody& b, bool bodyLeaving) {
     std::vector<Collider*> affected;
-    for (auto& r : colliders) {
-        Collider* c = r.Get();
-        if (!c || !c->registered) continue;
-        if (bodyLeaving) {
-            if (c->ownerBody.Get() == &b) affected.push_back(c);
-        } else if (c->GetTransform().IsChildOf(b.GetTransform())) {
-            if (c->ownerBody.Get() != &b) affected.push_back(c);
-        }
-    }
+    b.GetGameObject().Walk(
+        [&](GameObject& go) {
+            for (auto& comp : go.Components()) {
+                auto* c = dynamic_cast<Collider*>(comp.get());
+                if (!c || !c->registered) continue;
+                if (bodyLeaving ? c->ownerBody.Get() == &b : c->ownerBody.Get() != &b) affected.push_back(c);
+            }
+        },
+        true);
+    std::sort(affected.begin(), affected.end(),
+              [](const Collider* x, const Collider* y) { return x->registrationOrder < y->registrationOrder; });
     std::unique_ptr<btRigidBody> keep;
     if (bodyLeaving) keep = std::move(b.bt);  // so FindOwnerBody skips it
     for (Collider* c : affected) {
@@ -577,10 +591,30 @@ void PhysicsWorld::WriteBack() {
     }
 }
 
+void PhysicsWorld::CompactLists() {
+    if (!listsHaveHoles) return;
+    listsHaveHoles = false;
+    std::erase_if(bodies, [](const Ref<Rigidbody>& r) { return !r; });
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->bodySlot = i;
+    std::erase_if(colliders, [](const Ref<Collider>& r) { return !r; });
+    for (size_t i = 0; i < colliders.size(); ++i) colliders[i]->colliderSlot = i;
+    std::erase_if(standalone, [](const Ref<Collider>& r) { return !r; });
+    for (size_t i = 0; i < standalone.size(); ++i) standalone[i]->standaloneSlot = i;
+}
+
+size_t PhysicsWorld::BodyCount() const {
+    return static_cast<size_t>(std::count_if(bodies.begin(), bodies.end(), [](const Ref<Rigidbody>& r) { return bool(r); }));
+}
+
+size_t PhysicsWorld::ColliderCount() const {
+    return static_cast<size_t>(std::count_if(colliders.begin(), colliders.end(), [](const Ref<Collider>& r) { return bool(r); }));
+}
+
 void PhysicsWorld::OnFixedStep(World& w, float step) {
     world = &w;
     layerMatrixRead = false;
     stepLength = step;
+    CompactLists();
     SyncBodies();
     SyncStandalone();
     // Probing and pushing add and remove no colliders, so the wheel list holds still meanwhile. Grip and support

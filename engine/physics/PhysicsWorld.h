@@ -115,8 +115,8 @@ public:
     // Pushes transforms moved since the last step to the simulation.
     void SyncTransforms();
 
-    size_t BodyCount() const { return bodies.size(); }
-    size_t ColliderCount() const { return colliders.size(); }
+    size_t BodyCount() const;
+    size_t ColliderCount() const;
     size_t ContactPairCount() const;
     btDiscreteDynamicsWorld* BulletWorld() const { return dynamics.get(); }
 
@@ -167,6 +167,7 @@ private:
     bool TriggerAllowed(QueryTriggerInteraction q) const;
     bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
     void RemoveJointsOf(Rigidbody& b);
+    void CompactLists();
     bool NeedsBulletWorld(const Rigidbody& b) const;
     void UpdateWorldMembership(Rigidbody& b);
 
@@ -184,11 +185,15 @@ private:
     std::unique_ptr<btCollisionShape> placeholderShape;
     std::unique_ptr<ContactTracker> contacts;
 
-    std::vector<Ref<Rigidbody>> bodies;       // insertion order
+    // Lists in insertion order; leaving empties a slot at once (the item knows its slot) and the holes are closed
+    // at the next step, so that a crowd leaving or arriving costs no search of the lists.
+    std::vector<Ref<Rigidbody>> bodies;
     std::vector<Ref<Rigidbody>> writeOrder;   // parents first
     bool writeOrderDirty = false;
-    std::vector<Ref<Collider>> colliders;     // every registered collider, insertion order
+    std::vector<Ref<Collider>> colliders;     // every registered collider
     std::vector<Ref<Collider>> standalone;    // static and trigger colliders with their own object
+    bool listsHaveHoles = false;
+    uint64_t nextRegistration = 1;
     std::vector<Ref<WheelCollider>> wheels;
     std::vector<btTypedConstraint*> joints;  // in the simulation, in the order added
     std::unordered_set<const btTypedConstraint*> jointSet;

@@ -143,6 +143,7 @@ private:
     uint64_t order = 0;
     int joints = 0;  // joints of the simulation that hold this body
     int groundedWheels = 0;  // scratch of each step
+    size_t bodySlot = static_cast<size_t>(-1);
 };
 
 }  // namespace Engine
