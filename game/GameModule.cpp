@@ -9,6 +9,7 @@
 #include "game/player/PowerTypes.h"
 #include "game/spawn/SpawnTypes.h"
 #include "game/weapons/FireTypes.h"
+#include "game/vehicles/VehicleTypes.h"
 #include "game/weapons/WeaponTypes.h"
 
 namespace App {
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     Player::RegisterPowerTypes();
     Spawn::RegisterSpawnTypes();
     AI::RegisterAITypes();
+    Vehicles::RegisterVehicleTypes();
     // After the player's: the weapons add their data to components the character already names.
     Weapons::RegisterWeaponTypes();
     Weapons::RegisterFireTypes();

@@ -152,9 +152,48 @@ std::shared_ptr<AudioClip> AudioSynth::Laser(uint32_t seed) {
     return AudioClip::FromFloats("laser", SampleRate, s);
 }
 
+std::shared_ptr<AudioClip> AudioSynth::Horn(uint32_t seed) {
+    auto s = Buffer(0.5f);
+    Noise noise(seed);
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        float env = std::min(1.0f, t * 60.0f) * std::min(1.0f, (0.5f - t) * 40.0f);
+        // Two reedy notes a third apart, like a pair of horns.
+        float a = std::sin(TwoPi * 415.0f * t), b = std::sin(TwoPi * 523.0f * t);
+        float reed = (a > 0.0f ? 1.0f : -1.0f) * 0.15f + (b > 0.0f ? 1.0f : -1.0f) * 0.12f;
+        s[i] = env * (reed + 0.25f * a + 0.2f * b + 0.02f * noise.Next());
+    }
+    return AudioClip::FromFloats("horn", SampleRate, s);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Door(uint32_t seed) {
+    auto s = Buffer(0.35f);
+    Noise noise(seed);
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        float click = t < 0.02f ? noise.Next() * (1.0f - t / 0.02f) : 0.0f;
+        float thud = std::sin(TwoPi * (90.0f - 80.0f * t) * t) * std::exp(-t * 14.0f);
+        s[i] = 0.5f * click + 0.6f * thud + 0.08f * noise.Next() * std::exp(-t * 25.0f);
+    }
+    return AudioClip::FromFloats("door", SampleRate, s);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::Crash(uint32_t seed) {
+    auto s = Buffer(0.8f);
+    Noise noise(seed);
+    float low = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        low += (noise.Next() - low) * 0.1f;
+        float rattle = noise.Next() * (0.5f + 0.5f * std::sin(TwoPi * 37.0f * t));
+        s[i] = std::exp(-t * 5.0f) * (0.5f * rattle + 0.9f * low) + 0.4f * std::sin(TwoPi * 60.0f * t) * std::exp(-t * 9.0f);
+    }
+    return AudioClip::FromFloats("crash", SampleRate, s);
+}
+
 const std::vector<std::string>& AudioSynth::Names() {
-    static const std::vector<std::string> names = {"engine_hum", "shot", "explosion", "footstep", "siren",
-                                                   "scream",     "glass", "fire",     "laser"};
+    static const std::vector<std::string> names = {"engine_hum", "shot",  "explosion", "footstep", "siren", "scream",
+                                                   "glass",      "fire",  "laser",     "horn",     "door",  "crash"};
     return names;
 }
 
@@ -168,6 +207,9 @@ std::shared_ptr<AudioClip> AudioSynth::ByName(const std::string& name) {
     if (name == "glass") return Glass();
     if (name == "fire") return Fire();
     if (name == "laser") return Laser();
+    if (name == "horn") return Horn();
+    if (name == "door") return Door();
+    if (name == "crash") return Crash();
     return nullptr;
 }
 

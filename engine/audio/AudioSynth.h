@@ -27,8 +27,15 @@ public:
     static std::shared_ptr<AudioClip> Fire(uint32_t seed = 8);
     // One second of an electric beam's buzz; loops seamlessly.
     static std::shared_ptr<AudioClip> Laser(uint32_t seed = 9);
+    // Half a second of a two-note car horn.
+    static std::shared_ptr<AudioClip> Horn(uint32_t seed = 10);
+    // A short latch click and thud of a car door.
+    static std::shared_ptr<AudioClip> Door(uint32_t seed = 11);
+    // Crunching metal of a collision.
+    static std::shared_ptr<AudioClip> Crash(uint32_t seed = 12);
 
-    // By name ("engine_hum", "shot", "explosion", "footstep", "siren", "scream", "glass", "fire", "laser");
+    // By name ("engine_hum", "shot", "explosion", "footstep", "siren", "scream", "glass", "fire", "laser",
+    // "horn", "door", "crash");
     // nullptr for another name.
     static std::shared_ptr<AudioClip> ByName(const std::string& name);
     static const std::vector<std::string>& Names();

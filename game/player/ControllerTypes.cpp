@@ -14,12 +14,6 @@
 #include "game/player/RopeController.h"
 #include "game/player/VehicleHandleSensor.h"
 #include "game/player/VehicleSensor.h"
-#include "game/vehicles/BicycleDriver.h"
-#include "game/vehicles/BikeDriver.h"
-#include "game/vehicles/CarDriver.h"
-#include "game/vehicles/GyroboardDriver.h"
-#include "game/vehicles/HelicopterDriver.h"
-#include "game/vehicles/VehicleComponents.h"
 #include "game/weapons/GrenadeThrowController.h"
 
 namespace App::Player {
@@ -42,19 +36,6 @@ void RegisterControllerTypes() {
     // What the controller requires of the character before those features register their own data.
     r.Register<RopeController>("RopeController").Base<Engine::Behaviour>();
     r.Register<Weapons::GrenadeThrowController>("GrenadeThrowController").Base<Engine::Behaviour>();
-    r.Register<Vehicles::BikeDriver>("BikeDriver").Base<Engine::Behaviour>();
-    r.Register<Vehicles::CarDriver>("CarDriver").Base<Engine::Behaviour>();
-    r.Register<Vehicles::BicycleDriver>("BicycleDriver").Base<Engine::Behaviour>();
-    r.Register<Vehicles::GyroboardDriver>("GyroboardDriver").Base<Engine::Behaviour>();
-    r.Register<Vehicles::HelicopterDriver>("HelicopterDriver").Base<Engine::Behaviour>();
-    r.Register<Vehicles::VehicleComponents>("VehicleComponents")
-        .Base<Engine::Behaviour>()
-        .Field("vehicleType", &Vehicles::VehicleComponents::type)
-        .Field("handleTrigger", &Vehicles::VehicleComponents::handleTrigger)
-        .Field("driver", &Vehicles::VehicleComponents::driver)
-        .Field("driverCollider", &Vehicles::VehicleComponents::driverCollider)
-        .Field("cameraTarget", &Vehicles::VehicleComponents::cameraTarget)
-        .Field("cameraViewSetting", &Vehicles::VehicleComponents::cameraViewSetting);
 
     r.Register<Levels::SceneLoadManager>("SceneLoadManager")
         .Base<Engine::Behaviour>()

@@ -34,6 +34,11 @@ namespace App::Player {
 namespace {
 constexpr float FlatEpsilon = 1e-5f;
 
+bool InVehicle(CharacterMode mode) {
+    return mode == CharacterMode::Car || mode == CharacterMode::Bike || mode == CharacterMode::Bicycle ||
+           mode == CharacterMode::Gyroboard || mode == CharacterMode::Helicopter;
+}
+
 bool InVehicleOrOnWall(CharacterMode mode) {
     return mode == CharacterMode::Car || mode == CharacterMode::Bike || mode == CharacterMode::Bicycle ||
            mode == CharacterMode::Helicopter || mode == CharacterMode::Climb;
@@ -82,6 +87,7 @@ void PlayerController::OnDestroy() {
     if (PlayerNavigator* nav = playerNavigator.Get()) nav->OnReachTargetHandle.Unsubscribe(navigatorToken);
     if (RagdollHelper* ragdoll = ragdollHelper.Get()) ragdoll->OnRaggdolled.Unsubscribe(ragdollToken);
     GetInput().SetContext(FlyingControls, false);
+    GetInput().SetContext(DrivingControls, false);
 }
 
 Engine::Input& PlayerController::GetInput() const { return GetWorld().Slot<Engine::Input>(); }
@@ -243,6 +249,7 @@ void PlayerController::Update() {
     }
     // From the next frame on the devices speak for the mode the character is in now.
     input.SetContext(FlyingControls, flyController && flyController->Running());
+    input.SetContext(DrivingControls, InVehicle(ReadMode()));
     if (Weapons::ShotController* shot = shotController.Get()) shot->Control(attack, attackDown);
 
     // 20: the player's own input cancels an automatic walk to a car.

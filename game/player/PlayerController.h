@@ -46,6 +46,8 @@ public:
     // The binding context of flight: where a touch screen shows the flying panel, a keyboard's Space rises
     // instead of jumping (assets/data/input_bindings.json).
     static constexpr const char* FlyingControls = "Flying";
+    // The binding context of driving: Space and the pad's A press the brake pedal instead of jumping.
+    static constexpr const char* DrivingControls = "Driving";
 
     bool kickEnabled = true;
     CharacterMode runningMode = CharacterMode::Default;

@@ -1,30 +1,117 @@
 #pragma once
-// What a character carries to get into, drive and leave one kind of vehicle.
-// This is the minimal version that the character's wiring asks about; the full version comes with the vehicles.
+// What a character carries to get into, drive and leave one kind of vehicle; one concrete driver per kind.
+// The protocol is shared:
+//  free -> Run: the touched handle's vehicle must be of this driver's kind and its door free; the door is
+//          reserved, the character is bound to the seat (kinematic, collider, locomotion and own obstacle off)
+//          and walks onto the handle -> the animator plays getting on (throwing an occupant out first when
+//          there is one) -> seated -> Stop: the door is reserved for getting out, the use-vehicle flag cleared
+//          -> the animator plays getting off -> the concrete driver unbinds (SetVehicled(false), AfterStop).
+//  From any bound state a character can be thrown out (HandleKickOutOffVehicle): unbound and ragdolled.
+// Four events follow it: BeforeRun, AfterStop, OnKickOutDriver (this character threw an occupant out) and
+// OnKickedOutOffVehicle (this character was thrown out).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/core/AnimatorEventBugFix.h"
+#include "game/core/AnimatorState.h"
 #include "game/vehicles/VehicleComponents.h"
+
+namespace Engine {
+class Animator;
+class Collider;
+class NavMeshObstacle;
+class Rigidbody;
+class Transform;
+}  // namespace Engine
+
+namespace App::Camera {
+class CameraManager;
+}
+namespace App::Player {
+class CharacterControl;
+class PlayerAnimatorHandler;
+class RagdollHelper;
+class VehicleHandleSensor;
+}  // namespace App::Player
 
 namespace App::Vehicles {
 
+class DoorReservator;
+
 class AbstractVehicleDriver : public Engine::Behaviour {
 public:
-    // The character is bound to a vehicle (walking to it, getting on, seated or getting off).
-    bool running = false;
+    // Designer data: this driver belongs to the player character.
+    bool isPlayer = false;
+
+    Engine::Ref<Player::PlayerAnimatorHandler> animatorHandler;
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Engine::Rigidbody> _body;
+    Engine::Ref<Engine::Collider> _collider;
+    Engine::Ref<Engine::NavMeshObstacle> obstacle;
+    Engine::Ref<Player::CharacterControl> characterControl;
+    Engine::Ref<Player::RagdollHelper> ragdollHelper;
+    Engine::Ref<Player::VehicleHandleSensor> vehicleHandleSensor;
+    Engine::Ref<Camera::CameraManager> cameraManager;  // the player's only
+
     // The vehicle in use; kept after leaving it.
     Engine::Ref<VehicleComponents> vehicleComponents;
+    // Bound to a vehicle: walking onto its handle, getting on, seated or getting off.
+    bool running = false;
+    bool moveTowardVehicleHandle = false;
+    bool onlyThrowOutDriver = false;
+    bool isPassenger = false;
+    // The throw-out event acts once per entry.
+    AnimatorEventBugFix eventBugFix{1};
 
-    virtual bool SittingInVehicle() const { return running && vehicleComponents; }
+    Engine::Event<> BeforeRun;
+    Engine::Event<> AfterStop;
+    Engine::Event<> OnKickOutDriver;
+    Engine::Event<> OnKickedOutOffVehicle;
+
+    // Per kind of vehicle.
+    virtual VehicleType GetVehicleType() const = 0;
+    // The animator states that mean seated and throwing the occupant out; nullptr without an animator handler.
+    virtual const AnimatorState* GetSittingState() const = 0;
+    virtual const AnimatorState* GetThrowOutDriverState() const = 0;
+    virtual bool GetUseVehicleParameter() const = 0;
+    virtual void SetUseVehicleParameter(bool useVehicle) = 0;
+
+    // Unbinds from any vehicle at once (a pooled character taken again).
+    virtual void ResetStates();
+    // Re-arms the animation-event latches before an entry.
+    virtual void ClearBeforeRun();
+    // Starts getting off (see the header comment); ignored while not walking, seated or throwing out, and while
+    // someone else holds the door.
+    virtual void Stop();
+    virtual void SetVehicled(bool vehicled, VehicleComponents* vehicle);
+
+    // Not bound yet, the hands touch a handle (the walk's target handle with useTargetTrigger), and grounded.
+    bool Runnable(bool useTargetTrigger) const;
+    // Tries to get on; `running` tells afterwards whether it started. Refuses silently.
+    void Run(bool onlyThrowOutDriver, bool useTargetTrigger, bool isPassenger);
+    // Straight into the driver's seat, without animation (crewing a vehicle).
+    void RunDirectlySitting(VehicleComponents* vehicle);
+    bool Running() const { return running; }
+    // This character is thrown out of its vehicle; relocated beside its door when asked.
+    void HandleKickOutOffVehicle(bool relocateCharacter);
+    // Animation event at the moment the occupant is thrown out.
+    void OnThrowOutDriver();
+
+    bool SittingInVehicle() const;
     VehicleComponents* Vehicle() const { return vehicleComponents.Get(); }
 
-    // Fires just before the driver starts.
-    Engine::Event<> BeforeRun;
-    // Tries to take the vehicle whose door handle the character touches (the target handle when
-    // useTargetTrigger); `running` tells afterwards whether it worked.
-    virtual void Run(bool /*onlyThrowOutDriver*/, bool /*useTargetTrigger*/, bool /*isPassenger*/) {}
-    // Leaves the vehicle.
-    virtual void Stop() { running = false; }
+    void Awake() override;
+
+protected:
+    // The handle trigger, seat and door reservator of the side this character uses.
+    Engine::Transform* SideHandleTrigger() const;
+    Engine::Transform* SideSitPoint() const;
+    Engine::Transform* SideDoor() const;
+    DoorReservator* SideDoorReservator() const;
+    bool ThrowOutStateRunning() const;
+    // False for a kind whose riding does not exist yet: its driver refuses every vehicle.
+    virtual bool CanRide() const { return true; }
+    Player::PlayerAnimatorHandler* Handler() const { return animatorHandler.Get(); }
 };
 
 }  // namespace App::Vehicles

@@ -439,8 +439,8 @@ TEST(PowersScenario, AShortPullStaysAtEightMetresASecondAndALongOneStartsAtFifty
 TEST(PowersScenario, ASecondRopePressReleasesThePullAndTheBodyTurnsUpright) {
     PowersCity city;
     ASSERT_TRUE(city.loaded);
-    // Forty metres from a building across the street: a long pull.
-    city.Place(Vec3(29.0f, 0.2f, 18.0f), -90.0f);
+    // On the pavement, twenty metres from a building across the street: a long pull.
+    city.Place(Vec3(8.5f, 0.2f, 18.0f), -90.0f);
     auto* rope = city.Get<App::Player::RopeController>();
     auto* body = city.Get<Engine::Rigidbody>();
     city.world->FindObjectOfType<Engine::OrbitCamera>()->SetYawPitch(-90.0f, -8.0f);

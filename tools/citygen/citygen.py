@@ -172,7 +172,53 @@ def hud():
     return {"name": "HUD", "tag": "gui", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
                                                         {"type": "PlayerDamageDebugKey"}],
             "children": [bar("Health Bar", -24, [0.85, 0.15, 0.15, 1.0], "PlayerHealthBar"),
-                         bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"), cross_hair, grenade_bar]}
+                         bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"), cross_hair, grenade_bar,
+                         driving_panel()]}
+
+
+def driving_panel():
+    """The on-screen pedals and steering, shown while the player drives: steering bottom left, the accelerator and
+    the brake bottom right above the grenade bar. The panel's values are what the player's car control reads."""
+    def button(name, anchor, pos, label):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
+             "anchoredPosition": pos, "sizeDelta": [110, 110]},
+            {"type": "TouchButton", "normalColor": [1, 1, 1, 0.3], "pressedColor": [1, 1, 1, 0.6]}],
+            "children": [{"name": "Label", "components": [
+                {"type": "Text", "text": label, "fontSize": 26, "alignment": 1, "verticalAlignment": 1,
+                 "raycastTarget": False}]}]}
+    return {"name": "Driving Panel", "components": [{"type": "GameControl", "controlMode": 2}],
+            "children": [button("SteerLeftButton", [0, 0], [90, 90], "<"),
+                         button("SteerRightButton", [0, 0], [220, 90], ">"),
+                         button("VehicleBackButton", [1, 0], [-220, 160], "BRAKE"),
+                         button("VehicleForwardButton", [1, 0], [-90, 160], "GAS")]}
+
+
+def parked_cars(c0, road_width):
+    """Cars parked along the kerbs around the start, driver's door to the pavement, the lane east of the sedan
+    left clear. The sedan just east of the start has its driver at the wheel."""
+    # The roads through the central crossing: the east-west one between z = c0 - road_width and z = c0, the
+    # north-south one between x = c0 - road_width and x = c0.
+    road = 0.04
+    north, south = c0, c0 - road_width
+    east, west = c0, c0 - road_width
+    mid_z = mid_x = c0 - road_width / 2
+    cars = [
+        # (template, name, x, z, yaw, crewed): facing east the left side is north, facing west it is south.
+        ("car_sedan", "Parked Sedan", mid_x + 14, north - 1.8, 90, True),
+        ("car_taxi", "Parked Taxi", mid_x + 27, south + 1.8, 270, False),
+        ("car_police", "Parked Police Car", mid_x - 14, south + 1.8, 270, False),
+        ("car_supersport", "Parked Super Sport", east - 1.85, mid_z + 20, 180, False),
+        ("car_ambulance", "Parked Ambulance", west + 2.0, mid_z + 30, 0, False),
+        ("car_firetruck", "Parked Fire Truck", mid_x + 44, south + 2.2, 270, False),
+    ]
+    objects = []
+    for template, name, x, z, yaw, crewed in cars:
+        o = {"template": template, "name": name, "position": r3([x, road, z]), "rotation": [0, yaw, 0]}
+        if crewed:
+            o["components"] = [{"type": "CrewOnStart", "driverTemplate": "driver", "driverName": name + " Driver"}]
+        objects.append(o)
+    return {"name": "Parked Cars", "children": objects}
 
 
 def targets(c0):
@@ -281,6 +327,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     objects.append(spawn)
     objects.append(aim())
     objects.append(targets(c0))
+    objects.append(parked_cars(c0, road_width))
     objects.append({"template": "player", "position": player_init})
     anchors = {"name": "Anchors", "children": [
         {"name": "Road Network"}, {"name": "Shops"}, {"name": "Garages"}, {"name": "Taxi Spots"},

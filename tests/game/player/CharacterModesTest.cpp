@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/data/AssetDatabase.h"
 #include "game/player/CharacterModesHandler.h"
 #include "game/player/ClimbController.h"
 #include "game/player/FightController.h"
@@ -15,6 +16,7 @@
 #include "game/vehicles/CarDriver.h"
 #include "game/vehicles/GyroboardDriver.h"
 #include "game/vehicles/HelicopterDriver.h"
+#include "game/vehicles/VehicleComponents.h"
 #include "game/weapons/GrenadeThrowController.h"
 #include "game/weapons/ShotController.h"
 #include "tests/game/player/PlayerTestSupport.h"
@@ -128,10 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CharacterModes, TryStopAllLeavesTheCharacterFreeOnFoot) {
     Character c;
-    for (AbstractVehicleDriver* driver : {static_cast<AbstractVehicleDriver*>(c.modes->bikeDriver.Get()),
-                                          static_cast<AbstractVehicleDriver*>(c.modes->carDriver.Get()),
-                                          static_cast<AbstractVehicleDriver*>(c.modes->helicopterDriver.Get())})
-        driver->running = true;
+    // Seated in a car: stopping the car driver starts getting out, which the animation then finishes.
+    Engine::GameObject* sedan = c.world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(
+        *c.world, "car_sedan", Engine::Vec3(4.0f, 0.0f, 0.0f), Engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    ASSERT_NE(sedan, nullptr);
+    c.modes->carDriver->RunDirectlySitting(sedan->GetComponent<App::Vehicles::VehicleComponents>());
+    c.world->RunFrames(2, 0.02f);
+    ASSERT_EQ(c.modes->GetRunningMode(), CharacterMode::Car);
     c.Animator().SetFight(true);
     c.modes->shotController->running = true;
     c.modes->grenadeThrowController->active = true;
@@ -139,12 +144,14 @@ TEST(CharacterModes, TryStopAllLeavesTheCharacterFreeOnFoot) {
     c.modes->flyController->running = true;
 
     c.modes->TryStopAll();
-    EXPECT_FALSE(c.modes->bikeDriver->running || c.modes->carDriver->running || c.modes->helicopterDriver->running);
+    EXPECT_FALSE(c.Animator().UseCar());
     EXPECT_FALSE(c.Animator().Fight());
     EXPECT_FALSE(c.modes->shotController->running);
     EXPECT_FALSE(c.modes->grenadeThrowController->active);
     EXPECT_EQ(c.modes->grenadeThrowController->thrownGrenadeType, App::GunType::Unknown);
     EXPECT_FALSE(c.modes->flyController->running);
+    c.world->RunSeconds(3.0f, 0.02f);
+    EXPECT_FALSE(c.modes->bikeDriver->running || c.modes->carDriver->running || c.modes->helicopterDriver->running);
     EXPECT_EQ(c.modes->GetRunningMode(), CharacterMode::Default);
 }
 

@@ -103,14 +103,14 @@ TEST(PlayerModel, TheLocatorsRootModelPointsAtTheCitysPlayer) {
 TEST(PlayerMonitor, AnswersAboutTheVehicleInDriverOrder) {
     auto world = MakeGameWorld();
     TestSupport::BuildScene(*world, R"({"objects": [
-        {"name": "Hero", "position": [3, 0, 4], "children": [{"name": "Car"}, {"name": "Bike"}]}]})");
+        {"template": "driver", "name": "Hero", "position": [3, 0, 4]}, {"name": "Car"}, {"name": "Bike"}]})");
     Engine::GameObject* hero = world->Find("Hero");
-    auto* car = hero->AddComponent<App::Vehicles::CarDriver>();
-    auto* bike = hero->AddComponent<App::Vehicles::BikeDriver>();
-    auto* heli = hero->AddComponent<App::Vehicles::HelicopterDriver>();
+    auto* car = hero->GetComponent<App::Vehicles::CarDriver>();
+    auto* bike = hero->GetComponent<App::Vehicles::BikeDriver>();
+    auto* heli = hero->GetComponent<App::Vehicles::HelicopterDriver>();
     auto* monitor = hero->AddComponent<App::Player::PlayerMonitor>();
-    auto* carParts = world->Find("Hero/Car")->AddComponent<App::Vehicles::VehicleComponents>();
-    auto* bikeParts = world->Find("Hero/Bike")->AddComponent<App::Vehicles::VehicleComponents>();
+    auto* carParts = world->Find("Car")->AddComponent<App::Vehicles::VehicleComponents>();
+    auto* bikeParts = world->Find("Bike")->AddComponent<App::Vehicles::VehicleComponents>();
 
     EXPECT_FLOAT_EQ(monitor->GetDistance(Engine::Vec3(0, 0, 0)), 5.0f);
     heli->running = true;
@@ -122,7 +122,12 @@ TEST(PlayerMonitor, AnswersAboutTheVehicleInDriverOrder) {
     EXPECT_EQ(monitor->GetVehicle(), bikeParts);
     car->vehicleComponents.Reset(carParts);
     EXPECT_EQ(monitor->GetVehicle(), carParts);  // the car before the bike
-    bike->running = true;
+    // Bound to the car is not yet sitting in it; the seated state is.
+    car->running = true;
+    EXPECT_FALSE(monitor->SittingInVehicle());
+    car->running = false;
+    car->RunDirectlySitting(carParts);
+    world->RunFrames(1, 0.02f);
     EXPECT_TRUE(monitor->SittingInVehicle());
 
     EXPECT_FALSE(monitor->UsingFiretruck());

@@ -1,0 +1,20 @@
+#pragma once
+// The run report's "vehicles" section: the vehicle the player is bound to (its name, kind, whether the player
+// sits in it, its speed and gear), and how many cars the scene holds and how many of them someone drives.
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+class World;
+}
+
+namespace App::Vehicles {
+
+class VehicleReport {
+public:
+    static constexpr const char* SectionName = "vehicles";
+
+    static void Add(Engine::World& world);
+    static nlohmann::json Build(Engine::World& world);
+};
+
+}  // namespace App::Vehicles

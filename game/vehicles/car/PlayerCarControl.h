@@ -1,0 +1,28 @@
+#pragma once
+// Drives the car the player sits in, every physics step: the keyboard's and gamepad's "Horizontal" and
+// "Vertical" axes when either is held, else the on-screen driving panel's pedals and steering. The same value
+// is the accelerator and the foot brake, so a pedal pushed back brakes and then reverses. Cars that someone
+// else (or nobody) drives are left alone.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class CarController;
+}
+
+namespace App::Vehicles {
+
+class AIVehicle;
+
+class PlayerCarControl : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::CarController> carController;
+    Engine::Ref<AIVehicle> ai;  // optional
+    // No keyboard or gamepad steering this step: the touch panel drives.
+    bool isOnTouch = true;
+
+    void Awake() override;
+    void FixedUpdate() override;
+};
+
+}  // namespace App::Vehicles
