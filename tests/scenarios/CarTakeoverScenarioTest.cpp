@@ -32,7 +32,7 @@ TEST(CarTakeoverScenario, ThePlayerThrowsTheDriverOutDrivesAHundredMetresAndGets
     Scenario::PlayerCity city;
     ASSERT_TRUE(city.loaded);
     city.Settle();
-    Engine::GameObject* car = city.world->Find("Parked Cars/Parked Sedan");
+    Engine::GameObject* car = city.world->Find("Parked Sedan");
     Engine::GameObject* crew = city.world->Find("Parked Sedan Driver");
     ASSERT_TRUE(car && crew);
     auto* vehicle = car->GetComponent<App::Vehicles::VehicleComponents>();

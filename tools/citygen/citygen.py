@@ -218,7 +218,8 @@ def parked_cars(c0, road_width):
         if crewed:
             o["components"] = [{"type": "CrewOnStart", "driverTemplate": "driver", "driverName": name + " Driver"}]
         objects.append(o)
-    return {"name": "Parked Cars", "children": objects}
+    # Each car a scene root: a vehicle is its own root, which is what the chase camera follows.
+    return objects
 
 
 def targets(c0):
@@ -327,7 +328,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     objects.append(spawn)
     objects.append(aim())
     objects.append(targets(c0))
-    objects.append(parked_cars(c0, road_width))
+    objects.extend(parked_cars(c0, road_width))
     objects.append({"template": "player", "position": player_init})
     anchors = {"name": "Anchors", "children": [
         {"name": "Road Network"}, {"name": "Shops"}, {"name": "Garages"}, {"name": "Taxi Spots"},
