@@ -1,5 +1,5 @@
-// The real city: the player takes the parked sedan over from its driver, drives it a hundred metres down the
-// street and gets out; the driver it threw out gets up beside the car.
+// The real city: the player walks to the parked sedan, takes it over from its driver, drives it a hundred metres
+// down the street and gets out; the driver it threw out gets up beside the car.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
@@ -28,7 +28,7 @@ bool RunUntil(Scenario::PlayerCity& city, F done, float seconds) {
 
 }  // namespace
 
-TEST(CarTakeoverScenario, ThePlayerThrowsTheDriverOutDrivesAHundredMetresAndGetsOut) {
+TEST(CarTakeoverScenario, ThePlayerWalksToTheDoorThrowsTheDriverOutDrivesAHundredMetresAndGetsOut) {
     Scenario::PlayerCity city;
     ASSERT_TRUE(city.loaded);
     city.Settle();
@@ -41,16 +41,12 @@ TEST(CarTakeoverScenario, ThePlayerThrowsTheDriverOutDrivesAHundredMetresAndGets
     ASSERT_EQ(vehicle->driver.Get(), &crew->GetTransform());
     ASSERT_EQ(vehicle->aiVehicle->vehicleStatus, VehicleStatus::AI);
 
-    // On the pavement beside the driver's door, within reach of its handle, facing the car.
+    // From where the player starts on the pavement, a few metres from the car: the vehicle button walks the
+    // player to the driver's door.
     Engine::Transform* handle = vehicle->handleTrigger.Get();
-    const Engine::Vec3 outwards = -car->GetTransform().Right();
-    Engine::Vec3 stand = handle->Position() + outwards * 0.7f;
-    stand.y = 0.2f;
-    city.Player()->GetTransform().SetPositionAndRotation(stand, handle->Rotation());
-    city.Player()->GetComponent<Engine::Rigidbody>()->SetPosition(stand);
-    city.Run(0.5f);
+    ASSERT_GT(glm::distance(city.Position(), handle->Position()), 4.0f);
     city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
-    ASSERT_TRUE(RunUntil(city, [&] { return driver->SittingInVehicle() && vehicle->driver.Get() == &city.Player()->GetTransform(); }, 8.0f));
+    ASSERT_TRUE(RunUntil(city, [&] { return driver->SittingInVehicle() && vehicle->driver.Get() == &city.Player()->GetTransform(); }, 20.0f));
     EXPECT_EQ(modes->GetRunningMode(), CharacterMode::Car);
     EXPECT_EQ(car->Name(), "stolen");
 

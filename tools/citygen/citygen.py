@@ -208,7 +208,7 @@ def parked_cars(c0, road_width):
         ("car_sedan", "Parked Sedan", mid_x + 14, north - 1.8, 90, True),
         ("car_taxi", "Parked Taxi", mid_x + 27, south + 1.8, 270, False),
         ("car_police", "Parked Police Car", mid_x - 14, south + 1.8, 270, False),
-        ("car_supersport", "Parked Super Sport", east - 1.85, mid_z + 20, 180, False),
+        ("car_supersport", "Parked Super Sport", east - 1.85, mid_z + 34, 180, False),
         ("car_ambulance", "Parked Ambulance", west + 2.0, mid_z + 30, 0, False),
         ("car_firetruck", "Parked Fire Truck", mid_x + 44, south + 2.2, 270, False),
     ]

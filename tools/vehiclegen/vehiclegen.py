@@ -114,10 +114,10 @@ def body_parts(s):
     ps = [part("Chassis", [0, c + h / 2, 0], [w, h, L], s.color),
           part("Front Bumper", [0, c + 0.12, L / 2 + 0.04], [w * 0.98, 0.24, 0.1], s.trim),
           part("Rear Bumper", [0, c + 0.12, -L / 2 - 0.04], [w * 0.98, 0.24, 0.1], s.trim),
-          part("Headlight L", [-w / 2 + 0.28, c + h * 0.72, L / 2 + 0.01], [0.34, 0.12, 0.04], "#FFF6D0", unlit=True),
-          part("Headlight R", [w / 2 - 0.28, c + h * 0.72, L / 2 + 0.01], [0.34, 0.12, 0.04], "#FFF6D0", unlit=True),
-          part("Taillight L", [-w / 2 + 0.22, c + h * 0.72, -L / 2 - 0.01], [0.3, 0.12, 0.04], "#C0141C", unlit=True),
-          part("Taillight R", [w / 2 - 0.22, c + h * 0.72, -L / 2 - 0.01], [0.3, 0.12, 0.04], "#C0141C", unlit=True)]
+          part("Headlight L", [-w / 2 + 0.28, c + h * 0.72, L / 2 + 0.01], [0.34, 0.12, 0.04], "#FFF6D0"),
+          part("Headlight R", [w / 2 - 0.28, c + h * 0.72, L / 2 + 0.01], [0.34, 0.12, 0.04], "#FFF6D0"),
+          part("Taillight L", [-w / 2 + 0.22, c + h * 0.72, -L / 2 - 0.01], [0.3, 0.12, 0.04], "#C0141C"),
+          part("Taillight R", [w / 2 - 0.22, c + h * 0.72, -L / 2 - 0.01], [0.3, 0.12, 0.04], "#C0141C")]
     if s.style in ("sedan", "police", "taxi", "sport"):
         # A cabin of roof and pillars, open between them so that the driver shows.
         cl, ch, cz = s.cabin_length, s.cabin_height, s.cabin_offset
@@ -147,11 +147,11 @@ def body_parts(s):
         ps.append(part("Bonnet", [0, top + 0.005, 1.6], [w * 0.95, 0.02, 1.1], s.trim))
         ps.append(group("Light Bar", [0, roof_y + 0.07, s.cabin_offset], [
             part("Bar Base", [0, 0, 0], [1.2, 0.08, 0.26], "#202020"),
-            part("Red Light", [-0.32, 0.07, 0], [0.5, 0.1, 0.22], "#FF2020", unlit=True),
-            part("Blue Light", [0.32, 0.07, 0], [0.5, 0.1, 0.22], "#2050FF", unlit=True)]))
+            part("Red Light", [-0.32, 0.07, 0], [0.5, 0.1, 0.22], "#FF2020"),
+            part("Blue Light", [0.32, 0.07, 0], [0.5, 0.1, 0.22], "#2050FF")]))
     if s.style == "taxi":
         roof_y = top + s.cabin_height
-        ps.append(part("Taxi Sign", [0, roof_y + 0.12, s.cabin_offset], [0.7, 0.2, 0.22], "#FFF3A0", unlit=True))
+        ps.append(part("Taxi Sign", [0, roof_y + 0.12, s.cabin_offset], [0.7, 0.2, 0.22], "#FFF3A0"))
         ps.append(part("Checker L", [-w / 2 - 0.005, c + h * 0.45, 0.1], [0.02, 0.12, 2.6], "#111111"))
         ps.append(part("Checker R", [w / 2 + 0.005, c + h * 0.45, 0.1], [0.02, 0.12, 2.6], "#111111"))
     if s.style == "van":
@@ -162,8 +162,8 @@ def body_parts(s):
         ps.append(part("Cross L Bar", [-w / 2 - 0.01, c + h * 0.72, -0.9], [0.02, 0.16, 0.5], "#C8102E"))
         ps.append(part("Cross R", [w / 2 + 0.01, c + h * 0.72, -0.9], [0.02, 0.5, 0.16], "#C8102E"))
         ps.append(part("Cross R Bar", [w / 2 + 0.01, c + h * 0.72, -0.9], [0.02, 0.16, 0.5], "#C8102E"))
-        ps.append(part("Beacon L", [-0.6, top + 0.08, L / 2 - 0.3], [0.3, 0.16, 0.2], "#FF2020", unlit=True))
-        ps.append(part("Beacon R", [0.6, top + 0.08, L / 2 - 0.3], [0.3, 0.16, 0.2], "#2050FF", unlit=True))
+        ps.append(part("Beacon L", [-0.6, top + 0.08, L / 2 - 0.3], [0.3, 0.16, 0.2], "#FF2020"))
+        ps.append(part("Beacon R", [0.6, top + 0.08, L / 2 - 0.3], [0.3, 0.16, 0.2], "#2050FF"))
         ps.append(part("Rear Doors", [0, c + h * 0.5, -L / 2 - 0.005], [0.02, h * 0.9, 0.02], s.trim))
     if s.style == "truck":
         # A low body behind a tall cab, the ladder on top, lockers along the sides.
@@ -176,10 +176,8 @@ def body_parts(s):
                        [0.02, s.cabin_height * 0.55, 0.9], "#1C2630"))
         ps.append(part("Cab Window R", [w / 2 + 0.005, top + s.cabin_height * 0.55, s.cabin_offset + 0.35],
                        [0.02, s.cabin_height * 0.55, 0.9], "#1C2630"))
-        ps.append(part("Beacon L", [-0.8, cab_top + 0.09, s.cabin_offset + 0.6], [0.35, 0.18, 0.25], "#FF2020",
-                       unlit=True))
-        ps.append(part("Beacon R", [0.8, cab_top + 0.09, s.cabin_offset + 0.6], [0.35, 0.18, 0.25], "#2050FF",
-                       unlit=True))
+        ps.append(part("Beacon L", [-0.8, cab_top + 0.09, s.cabin_offset + 0.6], [0.35, 0.18, 0.25], "#FF2020"))
+        ps.append(part("Beacon R", [0.8, cab_top + 0.09, s.cabin_offset + 0.6], [0.35, 0.18, 0.25], "#2050FF"))
         for i, z in enumerate([-3.4, -2.2, -1.0, 0.2]):
             ps.append(part(f"Locker L{i}", [-w / 2 - 0.005, c + h * 0.5, z], [0.02, h * 0.7, 1.05], "#B0B4B8"))
             ps.append(part(f"Locker R{i}", [w / 2 + 0.005, c + h * 0.5, z], [0.02, h * 0.7, 1.05], "#B0B4B8"))
