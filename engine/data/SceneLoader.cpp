@@ -153,11 +153,21 @@ void SceneLoader::ApplyFieldOverrides(GameObject& go, const json& set, LoadConte
     }
     ctx.current = &go;
     for (auto it = set.begin(); it != set.end(); ++it) {
+        // "Type" names a component of the object itself, "Child/Path/Type" one of a descendant.
+        const std::string& key = it.key();
+        const size_t slash = key.rfind('/');
+        const std::string type = slash == std::string::npos ? key : key.substr(slash + 1);
+        GameObject* owner = &go;
+        if (slash != std::string::npos) {
+            Transform* child = go.GetTransform().Find(key.substr(0, slash));
+            owner = child ? &child->GetGameObject() : nullptr;
+        }
         Component* target = nullptr;
-        for (auto& c : go.Components())
-            if (c->TypeName() == it.key()) target = c.get();
+        if (owner)
+            for (auto& c : owner->Components())
+                if (c->TypeName() == type) target = c.get();
         if (!target) {
-            ctx.Error("set." + it.key(), "the template has no such component");
+            ctx.Error("set." + key, owner ? "the template has no such component" : "the template has no such child");
             continue;
         }
         if (!it.value().is_object()) {

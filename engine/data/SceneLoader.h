@@ -4,8 +4,9 @@
 //    "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //    "components": [{"type": "Rigidbody", "enabled": true, "mass": 1200}, ...],
 //    "children": [ ...object specs... ]}
-// or an instance of a template with overrides of its root:
-//   {"template": "car_police", "name": "Police 1", "position": [...], "set": {"Rigidbody": {"mass": 900}}}
+// or an instance of a template with overrides of its root (and of its descendants' components, by path):
+//   {"template": "car_police", "name": "Police 1", "position": [...], "set": {"Rigidbody": {"mass": 900},
+//    "Siren/AudioSource": {"volume": 0.5}}}
 // An instance may also add to the template: its "components" go on the root after the template's own, its
 // "children" under the root after the template's own ("set" reaches both the template's and the added
 // components). A template can itself be such an instance of another template, which is how one body is shared by

@@ -190,6 +190,24 @@ TEST_F(DataTest, ATemplateBuiltOnAnotherAddsItsComponentsAndChildrenAfterTheOthe
     EXPECT_EQ(sensor->other->FullPath(), "Hero/Hand");
 }
 
+// A character built on a shared body tunes a part of that body (its fists' reach, say) by the part's path.
+TEST_F(DataTest, SetReachesAComponentOfATemplatesChildByItsPath) {
+    auto dir = std::filesystem::temp_directory_path() / ("child_set_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "templates");
+    std::ofstream(dir / "templates" / "body.json") << R"({"name": "Body",
+      "children": [{"name": "Hand", "children": [{"name": "Tip", "components": [{"type": "Probe", "label": "tip"}]}]}]})";
+    world->GetSystem<AssetDatabase>()->SetRoot(dir.string());
+    LogCapture log;
+    TestSupport::BuildScene(*world, R"({"objects": [{"template": "body", "name": "Hero",
+      "set": {"Hand/Tip/Probe": {"label": "grip"}, "Foot/Probe": {"label": "x"}, "Hand/Probe": {"label": "y"}}}]})");
+    std::filesystem::remove_all(dir);
+    auto* tip = world->Find("Hero/Hand/Tip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetComponent<TestSupport::Probe>()->label, "grip");
+    EXPECT_EQ(log.CountContaining("set.Foot/Probe: the template has no such child"), 1);
+    EXPECT_EQ(log.CountContaining("set.Hand/Probe: the template has no such component"), 1);
+}
+
 TEST_F(DataTest, TagQueriesAndUndefinedTags) {
     TestSupport::BuildScene(*world, R"({"objects": [
       {"name": "L1", "tag": "Lamp"}, {"name": "L2", "tag": "Lamp", "active": false}, {"name": "L3", "tag": "Lamp"}]})");
