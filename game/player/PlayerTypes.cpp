@@ -3,7 +3,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
 #include "game/player/CharacterControl.h"
+#include "game/player/CollectableArmorFactory.h"
+#include "game/player/CollectableMoney.h"
+#include "game/player/CollectableMoneyFactory.h"
 #include "game/player/GunIKMappingsAsset.h"
+#include "game/player/HealBoxFactory.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/PlayerExplosion.h"
 #include "game/player/PlayerLoader.h"
@@ -43,6 +47,16 @@ void RegisterPlayerTypes() {
         .Method("Explode", &PlayerExplosion::Explode)
         .Method("ResetStates", &PlayerExplosion::ResetStates);
     r.Register<PlayerLoader>("PlayerLoader").Base<Engine::Behaviour>();
+    r.Register<CollectableMoney>("CollectableMoney").Base<Engine::Behaviour>().Field("value", &CollectableMoney::value);
+    r.Register<CollectableMoneyFactory>("CollectableMoneyFactory")
+        .Base<Engine::Behaviour>()
+        .Field("pickUpTemplate", &CollectableMoneyFactory::pickUpTemplate);
+    r.Register<HealBoxFactory>("HealBoxFactory")
+        .Base<Engine::Behaviour>()
+        .Field("pickUpTemplate", &HealBoxFactory::pickUpTemplate);
+    r.Register<CollectableArmorFactory>("CollectableArmorFactory")
+        .Base<Engine::Behaviour>()
+        .Field("pickUpTemplate", &CollectableArmorFactory::pickUpTemplate);
 }
 
 }  // namespace App::Player

@@ -105,12 +105,16 @@ def camera_rig():
 def game_services():
     """The save tree and the game configuration, which the player's armour and the shops read on creation; the
     floor of last resort, well below the ground, that brings a player who falls out of the city back; the entity
-    kinds; the gun and vehicle catalogues and the ammunition pick-up factory; the finder of wander destinations."""
+    kinds; the gun and vehicle catalogues and the pick-up factories (ammunition, and the money, heal boxes and
+    armour that armed people drop); the finder of wander destinations."""
     return {"name": "Game Services", "components": [
-        {"type": "ConfigContainer"}, {"type": "SaveEntities"},
+        {"type": "ConfigContainer", "gameConfig": "game_config"}, {"type": "SaveEntities"},
         {"type": "WorldFloor", "height": -30.0, "searchRadius": 60.0}, {"type": "WhoIsInitializer"},
         {"type": "TemplatesContainer", "gunCatalogue": "gun_catalogue", "vehicleCatalogue": "vehicle_catalogue"},
-        {"type": "CollectableGunLoadFactory"}, {"type": "RandomPositionFinder", "maxDistance": 25.0}]}
+        {"type": "CollectableGunLoadFactory"}, {"type": "RandomPositionFinder", "maxDistance": 25.0},
+        {"type": "CollectableMoneyFactory", "pickUpTemplate": "pickup_money"},
+        {"type": "HealBoxFactory", "pickUpTemplate": "pickup_heal_box"},
+        {"type": "CollectableArmorFactory", "pickUpTemplate": "pickup_armor"}]}
 
 
 def police_services():
