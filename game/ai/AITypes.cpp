@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
+#include "game/ai/BehaviourTypes.h"
 #include "game/ai/CrimeTypes.h"
 #include "game/ai/NavmeshWalker.h"
 #include "game/ai/RandomPositionFinder.h"
@@ -18,6 +19,7 @@ void RegisterAITypes() {
         .Base<Engine::Behaviour>()
         .Field("maxDistance", &RandomPositionFinder::maxDistance);
     RegisterCrimeTypes();
+    RegisterBehaviourTypes();
 }
 
 }  // namespace App::AI

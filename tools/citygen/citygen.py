@@ -250,6 +250,28 @@ def targets(c0):
     return {"name": "Targets", "children": objects}
 
 
+def pedestrians(c0, pitch):
+    """A few people of every kind on the pavements of the block south-west of the start, behind the start's view
+    and far enough from it to leave the start and the targets alone: civilians of four looks, a gang member, two
+    gunmen, an officer and a paramedic, all wandering."""
+    x_east, z_north = c0 - 14, c0 - 14 - pitch
+    kinds = ["civilian_red", "civilian_green", "civilian_yellow", "civilian_white", "gangster", "gunman_pistol",
+             "gunman_qk47", "policeman", "paramedic"]
+    people = []
+    for i, kind in enumerate(kinds):
+        # Along the block's east pavement, then along its north one.
+        position = [x_east, 0.25, z_north - 6 * i] if i < 5 else [x_east - 6 * (i - 4), 0.25, z_north]
+        people.append({"template": kind, "name": f"{people_name(kind)} {i}", "position": r3(position),
+                       "rotation": [0, 90 * i, 0]})
+    return {"name": "People", "children": people}
+
+
+def people_name(kind):
+    # The quests count kills by these names.
+    return {"gangster": "RebelAICharacter", "policeman": "Policeman_AI", "paramedic": "Paramedic",
+            "gunman_pistol": "Gunman", "gunman_qk47": "Gunman"}.get(kind, "Civilian")
+
+
 def aim():
     """The point under the cross-hair, which the guns and the rope aim at."""
     return {"name": "Virtual Target", "tag": "VirtualTarget", "components": [{"type": "VirtualTarget"}]}
@@ -332,6 +354,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     objects.append(spawn)
     objects.append(aim())
     objects.append(targets(c0))
+    objects.append(pedestrians(c0, pitch))
     objects.extend(parked_cars(c0, road_width))
     objects.append({"template": "player", "position": player_init})
     anchors = {"name": "Anchors", "children": [

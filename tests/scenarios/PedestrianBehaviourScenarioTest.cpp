@@ -1,0 +1,163 @@
+// The city's people answering the player, in the real city with scripted input: a punched civilian runs or hits
+// back by its temperament, an armed one shot at shoots back, one set alight runs about burning, and an armed one
+// killed leaves its loot beside the body.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/ai/AITransitions.h"
+#include "game/core/DamageTypes.h"
+#include "game/core/Health.h"
+#include "game/core/Tags.h"
+#include "game/weapons/HumanFireManager.h"
+#include "scenarios/FireCityScenario.h"
+
+namespace {
+
+using App::AI::AIModuleKind;
+using App::AI::AITransitions;
+
+AITransitions* Arbiter(Engine::GameObject& person) { return person.GetComponentInChildren<AITransitions>(); }
+float Flat(const Engine::Vec3& a, const Engine::Vec3& b) {
+    return Engine::Math::Distance(Engine::Vec3(a.x, 0.0f, a.z), Engine::Vec3(b.x, 0.0f, b.z));
+}
+
+struct TemperamentCase {
+    const char* name;
+    const char* person;
+    bool flees;
+};
+
+class PunchedCivilian : public testing::TestWithParam<TemperamentCase> {};
+
+TEST_P(PunchedCivilian, FleesOrFightsBackByTemperament) {
+    const TemperamentCase& c = GetParam();
+    Scenario::FireCity city;
+    ASSERT_TRUE(city.loaded);
+    city.PlaceOnRoad();
+    Engine::GameObject* person = city.Spawn(c.person, city.Ahead(1.1f));
+    ASSERT_NE(person, nullptr);
+    Scenario::DamageLog personLog, playerLog;
+    personLog.Watch(*person->GetComponent<App::Health>());
+    playerLog.Watch(*city.Player()->GetComponent<App::Health>());
+
+    city.Play(R"([{"t": 0, "hold": "AttackButton"}, {"t": 0.8, "release": "AttackButton"}])");
+    city.Run(1.0f);
+    ASSERT_GT(personLog.byType[App::DamageTypes::Punch], 0) << "the player's fists reached the civilian";
+    const float punchedAt = Flat(person->GetTransform().Position(), city.Position());
+    city.Run(4.0f);
+    const float later = Flat(person->GetTransform().Position(), city.Position());
+
+    if (c.flees) {
+        EXPECT_EQ(Arbiter(*person)->RunningModule(), AIModuleKind::Flee);
+        EXPECT_GT(later, punchedAt + 8.0f) << "it ran away from the player";
+        EXPECT_EQ(playerLog.hits, 0);
+    } else {
+        EXPECT_EQ(Arbiter(*person)->RunningModule(), AIModuleKind::Fight);
+        EXPECT_LT(later, 2.0f) << "it stayed at the player";
+        EXPECT_GT(playerLog.byType[App::DamageTypes::Punch], 0) << "its punches took the player's health";
+        EXPECT_EQ(playerLog.hits, playerLog.byType[App::DamageTypes::Punch]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PunchedCivilian,
+                         testing::Values(TemperamentCase{"fearfulRuns", "civilian_red", true},
+                                         TemperamentCase{"braveHitsBack", "civilian_green", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PedestrianScenario, AnArmedManShotAtShootsBack) {
+    Scenario::FireCity city;
+    ASSERT_TRUE(city.loaded);
+    city.PlaceOnRoad();
+    Engine::GameObject* gunman = city.Spawn("gunman_pistol", city.Ahead(9.0f));
+    ASSERT_NE(gunman, nullptr);
+    Scenario::DamageLog gunmanLog, playerLog;
+    gunmanLog.Watch(*gunman->GetComponent<App::Health>());
+    playerLog.Watch(*city.Player()->GetComponent<App::Health>());
+    city.HoldGun(App::GunType::Pistol, 12);
+    city.AimAt(city.Ahead(9.0f, 0.0f, 1.2f));
+    city.Play(R"([{"t": 0, "press": "AttackButton"}])");
+    city.Run(0.5f);
+    ASSERT_EQ(gunmanLog.byType[App::DamageTypes::Shot], 1) << "the player's shot hit the gunman";
+
+    city.Run(4.0f);
+    EXPECT_EQ(Arbiter(*gunman)->RunningModule(), AIModuleKind::Shot);
+    EXPECT_GE(playerLog.byType[App::DamageTypes::Shot], 2) << "a shot a second, the first at once";
+    EXPECT_EQ(playerLog.lastAggressor, gunman);
+    EXPECT_LT(city.Player()->GetComponent<App::Health>()->GetCurrentHealth(), 1.0f);
+}
+
+TEST(PedestrianScenario, APersonSetAlightRunsAboutBurning) {
+    Scenario::FireCity city;
+    ASSERT_TRUE(city.loaded);
+    city.PlaceOnRoad();
+    const Engine::Vec3 start = city.Ahead(6.0f);
+    Engine::GameObject* person = city.Spawn("civilian_red", start);
+    city.Run(0.2f);
+    person->GetComponent<App::Player::SkeletonEffect::HumanFireManager>()->StartFire(city.Player());
+    city.Run(0.5f);
+    EXPECT_EQ(Arbiter(*person)->RunningModule(), AIModuleKind::Burning);
+    city.Run(3.5f);
+    EXPECT_EQ(Arbiter(*person)->RunningModule(), AIModuleKind::Burning);
+    EXPECT_GT(Flat(person->GetTransform().Position(), start), 8.0f) << "it ran, at full speed, not walked";
+
+    // Once the fire is out it no longer runs about: the player who lit it is still to be fled.
+    city.Run(8.0f);
+    EXPECT_FALSE(person->GetComponent<App::Player::SkeletonEffect::HumanFireManager>()->IsBurning());
+    EXPECT_FALSE(person->GetComponent<App::Health>()->Dead());
+    EXPECT_EQ(Arbiter(*person)->RunningModule(), AIModuleKind::Flee);
+}
+
+// Loot is drawn for each death; over a few armed bodies every kind turns up, and always where it belongs.
+TEST(PedestrianScenario, ADeadArmedManDropsLootBesideTheBodyAndAnUnarmedOneNothing) {
+    Scenario::FireCity city;
+    ASSERT_TRUE(city.loaded);
+    city.PlaceOnRoad();
+    auto count = [&](const char* tag) { return static_cast<int>(city.world->FindGameObjectsWithTag(tag).size()); };
+    const int loadsBefore = count(App::Tags::GunLoad);
+
+    Engine::GameObject* civilian = city.Spawn("civilian_red", city.Ahead(6.0f, 6.0f));
+    city.Run(0.2f);
+    civilian->GetComponent<App::Health>()->ApplyDamage(1000.0f, App::DamageTypes::Shot, city.Player());
+    city.Run(0.2f);
+    EXPECT_EQ(count(App::Tags::GunLoad), loadsBefore);
+    EXPECT_EQ(count(App::Tags::Money) + count(App::Tags::HealBox) + count(App::Tags::Armor), 0);
+
+    std::vector<Engine::Vec3> bodies;
+    for (int i = 0; i < 6; ++i) {
+        const Engine::Vec3 at = city.Ahead(5.0f + 4.0f * static_cast<float>(i), -6.0f);
+        Engine::GameObject* gunman = city.Spawn("gunman_pistol", at);
+        city.Run(0.1f);
+        bodies.push_back(gunman->GetTransform().Position());
+        gunman->GetComponent<App::Health>()->ApplyDamage(1000.0f, App::DamageTypes::Shot, city.Player());
+    }
+    city.Run(0.2f);
+    // Each pick-up lies by one of the bodies: a gun load to its left, money to its right, a box at it.
+    auto nearBody = [&](Engine::GameObject* item, float dx) {
+        for (const Engine::Vec3& b : bodies)
+            if (Flat(item->GetTransform().Position(), b + Engine::Vec3(dx, 0.0f, 0.0f)) < 0.05f) return true;
+        return false;
+    };
+    int loads = 0, money = 0, boxes = 0;
+    for (Engine::GameObject* load : city.world->FindGameObjectsWithTag(App::Tags::GunLoad))
+        if (nearBody(load, -App::AI::AITransitions::LootOffset)) ++loads;
+    for (Engine::GameObject* coins : city.world->FindGameObjectsWithTag(App::Tags::Money)) {
+        EXPECT_TRUE(nearBody(coins, App::AI::AITransitions::LootOffset));
+        ++money;
+    }
+    for (const char* tag : {App::Tags::HealBox, App::Tags::Armor})
+        for (Engine::GameObject* box : city.world->FindGameObjectsWithTag(tag)) {
+            EXPECT_TRUE(nearBody(box, 0.0f)) << tag;
+            ++boxes;
+        }
+    EXPECT_EQ(loads, count(App::Tags::GunLoad) - loadsBefore) << "every new gun load lies left of a body";
+    EXPECT_GT(loads, 0);
+    EXPECT_GT(money, 0);
+    EXPECT_GT(boxes, 0);
+    EXPECT_LE(loads + money + boxes, 3 * 6);
+}
+
+}  // namespace
