@@ -132,7 +132,10 @@ void AbstractVehicleDriver::SetVehicled(bool vehicled, VehicleComponents* vehicl
         }
     } else {
         running = false;
-        self.SetParent(nullptr, true);
+        // Off the seat; a character that is not on one (a pooled one being reset) keeps its place in the scene.
+        if (const VehicleComponents* kept = vehicleComponents.Get())
+            if (Engine::Transform* parent = self.Parent(); parent && parent->IsChildOf(kept->GetTransform()))
+                self.SetParent(nullptr, true);
         SetUseVehicleParameter(false);
         moveTowardVehicleHandle = false;
         if (VehicleComponents* kept = vehicleComponents.Get()) {

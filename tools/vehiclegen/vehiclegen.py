@@ -44,7 +44,7 @@ def group(name, pos, children, rotation=None):
     return o
 
 
-class Spec:
+class Kind:
     """One kind of car: its size, body style, colours and tuning."""
 
     def __init__(self, **kw):
@@ -56,27 +56,27 @@ SEDAN = dict(width=1.8, length=4.4, clearance=0.28, body_height=0.62, cabin_heig
              seat_surface=0.55, door_front=0.75, door_length=1.1)
 
 KINDS = [
-    Spec(tid="car_sedan", name="Sedan", catalogue="templates", style="sedan", color="#3B6EA8", trim="#24272C",
+    Kind(tid="car_sedan", name="Sedan", catalogue="templates", style="sedan", color="#3B6EA8", trim="#24272C",
          mass=1300, torque=1900, reverse=700, brake=1100, steer=32, top=165, drive=0, gears=5, helper=0.65,
          traction=0.5, downforce=80, view=dict(angle=18, distance=6.5, height=1.5), **SEDAN),
-    Spec(tid="car_supersport", name="Super Sport", catalogue="superSportTemplates", style="sport", color="#D2261E",
+    Kind(tid="car_supersport", name="Super Sport", catalogue="superSportTemplates", style="sport", color="#D2261E",
          trim="#151515", mass=1400, torque=4400, reverse=900, brake=1450, steer=28, top=270, drive=2, gears=6,
          helper=0.75, traction=0.8, downforce=160, view=dict(angle=15, distance=6.0, height=1.2),
          **dict(SEDAN, width=1.96, length=4.5, clearance=0.2, body_height=0.5, cabin_height=0.42, cabin_length=1.6,
                 cabin_offset=-0.45, wheelbase=2.7, radius=0.34, wheel_width=0.3, seat_surface=0.42)),
-    Spec(tid="car_police", name="Police Car", catalogue="policeTemplates", style="police", color="#F2F2F2",
+    Kind(tid="car_police", name="Police Car", catalogue="policeTemplates", style="police", color="#F2F2F2",
          trim="#141820", mass=1450, torque=2700, reverse=800, brake=1250, steer=32, top=200, drive=2, gears=5,
          helper=0.7, traction=0.6, downforce=100, view=dict(angle=18, distance=6.5, height=1.5), **SEDAN),
-    Spec(tid="car_taxi", name="Taxi", catalogue="taxiTemplates", style="taxi", color="#F4C20D", trim="#24272C",
+    Kind(tid="car_taxi", name="Taxi", catalogue="taxiTemplates", style="taxi", color="#F4C20D", trim="#24272C",
          mass=1350, torque=1800, reverse=700, brake=1100, steer=32, top=160, drive=0, gears=5, helper=0.65,
          traction=0.5, downforce=80, view=dict(angle=18, distance=6.5, height=1.5), **SEDAN),
-    Spec(tid="car_ambulance", name="Ambulance", catalogue="ambulanceTemplates", style="van", color="#F7F7F2",
+    Kind(tid="car_ambulance", name="Ambulance", catalogue="ambulanceTemplates", style="van", color="#F7F7F2",
          trim="#2A2D33", mass=3000, torque=3600, reverse=1400, brake=2400, steer=30, top=140, drive=1, gears=5,
          helper=0.6, traction=0.5, downforce=120, view=dict(angle=20, distance=8.5, height=2.2),
          **dict(SEDAN, width=2.1, length=5.8, clearance=0.32, body_height=1.9, cabin_height=0.0, cabin_length=0.0,
                 cabin_offset=0.0, wheelbase=3.6, radius=0.38, wheel_width=0.26, seat_x=0.5, seat_z=1.45,
                 seat_surface=0.95, door_front=2.2, door_length=0.95)),
-    Spec(tid="car_firetruck", name="Fire Truck", catalogue="firetruckTemplates", style="truck", color="#C81E1E",
+    Kind(tid="car_firetruck", name="Fire Truck", catalogue="firetruckTemplates", style="truck", color="#C81E1E",
          trim="#2A2A2A", mass=9000, torque=11500, reverse=4500, brake=7000, steer=28, top=115, drive=1, gears=6,
          helper=0.6, traction=0.5, downforce=200, view=dict(angle=22, distance=12, height=3.0),
          **dict(SEDAN, width=2.5, length=8.6, clearance=0.42, body_height=1.55, cabin_height=1.15, cabin_length=2.2,
