@@ -8,10 +8,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/AssetDatabase.h"
 #include "game/ai/AITransitions.h"
+#include "game/ai/CrimeManager.h"
 #include "game/core/DamageTypes.h"
 #include "game/core/Health.h"
 #include "game/core/Tags.h"
+#include "game/vehicles/CarDriver.h"
+#include "game/vehicles/VehicleComponents.h"
 #include "game/weapons/HumanFireManager.h"
 #include "scenarios/FireCityScenario.h"
 
@@ -158,6 +162,51 @@ TEST(PedestrianScenario, ADeadArmedManDropsLootBesideTheBodyAndAnUnarmedOneNothi
     EXPECT_GT(money, 0);
     EXPECT_GT(boxes, 0);
     EXPECT_LE(loads + money + boxes, 3 * 6);
+}
+
+}  // namespace
+
+namespace {
+
+template <class F>
+bool RunUntil(Scenario::PlayerCity& city, F done, float seconds) {
+    for (float t = 0.0f; t < seconds; t += Scenario::PlayerCity::FrameTime) {
+        if (done()) return true;
+        city.Run(Scenario::PlayerCity::FrameTime);
+    }
+    return done();
+}
+
+// A wanted player sitting in a car: an officer who sees the player walks to the driver's door, waits there, and
+// throws the player out; an officer who does that busts the player, and the game stops.
+TEST(PedestrianScenario, AnOfficerPullsAWantedPlayerOutOfTheCarAndBustsThePlayer) {
+    Scenario::PlayerCity city;
+    ASSERT_TRUE(city.loaded);
+    city.Settle();
+    Engine::GameObject* car = city.world->Find("Parked Sedan");
+    ASSERT_NE(car, nullptr);
+    auto* vehicle = car->GetComponent<App::Vehicles::VehicleComponents>();
+    auto* seat = city.Player()->GetComponent<App::Vehicles::CarDriver>();
+    city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
+    ASSERT_TRUE(RunUntil(city, [&] { return seat->SittingInVehicle(); }, 20.0f));
+
+    auto* crime = city.world->FindObjectOfType<App::AI::CrimeManager>();
+    ASSERT_NE(crime, nullptr);
+    crime->SetCrime(crime->criminalityTresholds[0] + 60.0f);  // one star, for half a minute
+    const Engine::Vec3 door = vehicle->handleTrigger->Position();
+    Engine::GameObject* officer = city.world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(
+        *city.world, "policeman", door + Engine::Vec3(-4.0f, 0.05f, -2.0f), Engine::Quat(1, 0, 0, 0));
+    ASSERT_NE(officer, nullptr);
+    city.Run(0.5f);
+    EXPECT_GT(crime->StarCount(), 0);
+    EXPECT_EQ(Arbiter(*officer)->RunningModule(), AIModuleKind::Fight) << "a seated player is fought by hand";
+
+    ASSERT_TRUE(RunUntil(city, [&] { return crime->Busted; }, 15.0f));
+    EXPECT_FALSE(seat->running) << "the player was thrown out";
+    EXPECT_EQ(vehicle->driver.Get(), nullptr);
+    EXPECT_LT(Flat(officer->GetTransform().Position(), vehicle->handleTrigger->Position()), 1.5f)
+        << "from the driver's door";
+    EXPECT_EQ(city.world->GetTime().TimeScale(), 0.0f);
 }
 
 }  // namespace
