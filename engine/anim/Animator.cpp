@@ -286,8 +286,8 @@ void Animator::ComputeRootMotion(float dt) {
 void Animator::DeliverAnimatorMove() {
     deltaRead = false;
     std::vector<Ref<Behaviour>> receivers;
-    for (const auto& c : GetGameObject().Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b != this) receivers.emplace_back(b);
+    for (Behaviour* b : GetGameObject().AnimatorListeners())
+        if (b != this && (b->FrameCallbackMask() & FrameCallbacks::AnimatorMove)) receivers.emplace_back(b);
     for (auto& r : receivers)
         if (Behaviour* b = r.Get(); b && b->IsActiveAndEnabled()) b->OnAnimatorMove();
     if (deltaRead) rootMotionTaken = true;
@@ -344,8 +344,8 @@ void Animator::RunIK() {
     for (int l = 0; l < LayerCount(); ++l) {
         if (!ctrl->layers[l].ikPass) continue;
         std::vector<Ref<Behaviour>> receivers;
-        for (const auto& c : GetGameObject().Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b != this) receivers.emplace_back(b);
+        for (Behaviour* b : GetGameObject().AnimatorListeners())
+            if (b != this && (b->FrameCallbackMask() & FrameCallbacks::AnimatorIK)) receivers.emplace_back(b);
         for (auto& r : receivers)
             if (Behaviour* b = r.Get(); b && b->IsActiveAndEnabled()) b->OnAnimatorIK(l);
         any = true;

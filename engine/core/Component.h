@@ -39,12 +39,14 @@ struct ContactInterest {
     static constexpr uint8_t All = Triggers | Collisions;
 };
 
-// Which of the per-frame callbacks a behaviour type overrides (bits); the world calls no others.
+// Which of the per-frame callbacks a behaviour type overrides (bits); the world and the animator call no others.
 struct FrameCallbacks {
     static constexpr uint8_t Update = 1;
     static constexpr uint8_t LateUpdate = 2;
     static constexpr uint8_t FixedUpdate = 4;
-    static constexpr uint8_t All = Update | LateUpdate | FixedUpdate;
+    static constexpr uint8_t AnimatorMove = 8;
+    static constexpr uint8_t AnimatorIK = 16;
+    static constexpr uint8_t All = Update | LateUpdate | FixedUpdate | AnimatorMove | AnimatorIK;
 };
 
 class Component : public Object {
@@ -127,7 +129,7 @@ public:
     // The contact callbacks its type overrides (ContactInterest bits); the physics calls no others. Known when the
     // behaviour is made through AddComponent or the type registry; anything else counts as listening to all.
     uint8_t ContactCallbacks() const { return contactCallbacks; }
-    // The same for Update, LateUpdate and FixedUpdate (FrameCallbacks bits).
+    // The same for Update, LateUpdate, FixedUpdate and the animator's callbacks (FrameCallbacks bits).
     uint8_t FrameCallbackMask() const { return frameCallbacks; }
 
 private:
@@ -183,6 +185,8 @@ constexpr uint8_t FrameCallbacksOf() {
         if (ENGINE_OVERRIDES(T, Update, FrameFn)) mask |= FrameCallbacks::Update;
         if (ENGINE_OVERRIDES(T, LateUpdate, FrameFn)) mask |= FrameCallbacks::LateUpdate;
         if (ENGINE_OVERRIDES(T, FixedUpdate, FrameFn)) mask |= FrameCallbacks::FixedUpdate;
+        if (ENGINE_OVERRIDES(T, OnAnimatorMove, FrameFn)) mask |= FrameCallbacks::AnimatorMove;
+        if (ENGINE_OVERRIDES(T, OnAnimatorIK, void (Behaviour::*)(int))) mask |= FrameCallbacks::AnimatorIK;
         return mask;
     }
 }

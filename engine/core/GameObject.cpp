@@ -74,11 +74,17 @@ Component* GameObject::AddComponent(const std::string& typeName) {
 void GameObject::RefreshContactInterests() const {
     uint8_t mask = ContactInterest::None;
     contactListeners.clear();
-    for (auto& c : components)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->ContactCallbacks()) {
+    animatorListeners.clear();
+    for (auto& c : components) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b) continue;
+        if (b->ContactCallbacks()) {
             mask |= b->ContactCallbacks();
             contactListeners.push_back(b);
         }
+        if (b->FrameCallbackMask() & (FrameCallbacks::AnimatorMove | FrameCallbacks::AnimatorIK))
+            animatorListeners.push_back(b);
+    }
     contactInterests = mask;
     contactInterestsDirty = false;
 }

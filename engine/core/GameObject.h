@@ -73,8 +73,8 @@ public:
     void SendMessage(const std::string& method, float value);
     void SendMessage(const std::string& method);
 
-    // The contact callbacks any behaviour of this object listens to (ContactInterest bits), kept until a
-    // component is added or removed.
+    // The contact callbacks any behaviour of this object listens to (ContactInterest bits), kept (like the
+    // listener lists below) until a component is added or removed.
     uint8_t ContactInterests() const {
         if (contactInterestsDirty) RefreshContactInterests();
         return contactInterests;
@@ -83,6 +83,11 @@ public:
     const std::vector<Behaviour*>& ContactListeners() const {
         if (contactInterestsDirty) RefreshContactInterests();
         return contactListeners;
+    }
+    // Its behaviours that have OnAnimatorMove or OnAnimatorIK, in component order (valid for the current call only).
+    const std::vector<Behaviour*>& AnimatorListeners() const {
+        if (contactInterestsDirty) RefreshContactInterests();
+        return animatorListeners;
     }
 
     // Walks this object and its descendants in hierarchy order.
@@ -113,6 +118,7 @@ private:
     Transform* transform = nullptr;  // == components[0]
     std::vector<std::shared_ptr<Component>> components;
     mutable std::vector<Behaviour*> contactListeners;
+    mutable std::vector<Behaviour*> animatorListeners;
     mutable uint8_t contactInterests = 0;
     mutable bool contactInterestsDirty = true;
 };

@@ -99,7 +99,7 @@ TEST_F(Lifecycle, FrameCallbacksReachEveryTypeThatHasThem) {
     auto* hidden = go->AddComponent<InheritedStep>();
     auto* silent = go->AddComponent<Silent>();
     EXPECT_EQ(silent->FrameCallbackMask(), 0);
-    EXPECT_EQ(hidden->FrameCallbackMask(), FrameCallbacks::All);
+    EXPECT_EQ(hidden->FrameCallbackMask(), FrameCallbacks::Update | FrameCallbacks::LateUpdate | FrameCallbacks::FixedUpdate);
     world->RunFrames(3, 0.02f);
     EXPECT_EQ(hidden->updates, 3);
     EXPECT_EQ(hidden->lates, 3);
