@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/AssetDatabase.h"
 #include "game/ai/AITransitions.h"
+#include "game/ai/AggressionTracker.h"
+#include "game/ai/FleeAIModule.h"
 #include "game/ai/CrimeManager.h"
 #include "game/core/DamageTypes.h"
 #include "game/core/Health.h"
@@ -162,6 +165,39 @@ TEST(PedestrianScenario, ADeadArmedManDropsLootBesideTheBodyAndAnUnarmedOneNothi
     EXPECT_GT(money, 0);
     EXPECT_GT(boxes, 0);
     EXPECT_LE(loads + money + boxes, 3 * 6);
+}
+
+
+// A fleeing person screams as it sets off or is blocked, once a flight; blocked, it runs off about the city.
+TEST(PedestrianScenario, AFleeingPersonScreamsOnceAndRunsAboutWhenBlocked) {
+    Scenario::FireCity city;
+    ASSERT_TRUE(city.loaded);
+    // On the pavement beside a building, the player on the kerb side: straight away from the player is the wall.
+    city.Place(Engine::Vec3(7.0f, 0.3f, 20.0f), 90.0f);
+    Engine::GameObject* blocked = city.Spawn("civilian_red", Engine::Vec3(9.3f, 0.3f, 20.0f), 90.0f);
+    // On the open road, running free.
+    Engine::GameObject* free = city.Spawn("civilian_red", Engine::Vec3(2.0f, 0.1f, 20.0f), -90.0f);
+    city.Run(0.3f);
+    for (Engine::GameObject* person : {blocked, free})
+        person->GetComponentInChildren<App::AI::AggressionTracker>()->lastAgressionTime = city.world->GetTime().Now();
+    Engine::AudioSource* voices[] = {blocked->GetComponentInChildren<App::AI::FleeAIModule>()->audio.Get(),
+                                     free->GetComponentInChildren<App::AI::FleeAIModule>()->audio.Get()};
+    int screams[2] = {0, 0};
+    bool was[2] = {false, false};
+    const Engine::Vec3 stuckAt = blocked->GetTransform().Position();
+    for (int frame = 0; frame < 300; ++frame) {
+        city.Run(Scenario::PlayerCity::FrameTime);
+        for (int k = 0; k < 2; ++k) {
+            const bool now = voices[k]->IsPlaying();
+            if (now && !was[k]) ++screams[k];
+            was[k] = now;
+        }
+    }
+    EXPECT_EQ(screams[0], 1) << "blocked again and again, it screams once";
+    EXPECT_LE(screams[1], 1);
+    EXPECT_EQ(Arbiter(*blocked)->RunningModule(), AIModuleKind::Flee);
+    EXPECT_GT(Flat(blocked->GetTransform().Position(), stuckAt), 8.0f) << "it found another way";
+    EXPECT_GT(Flat(free->GetTransform().Position(), city.Position()), 15.0f);
 }
 
 }  // namespace
