@@ -9,6 +9,7 @@
 #include "engine/data/RunReport.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/AIScanner.h"
 #include "game/core/ComponentLookupExtensions.h"
 #include "game/core/EnergyScript.h"
 #include "game/core/Health.h"
@@ -96,6 +97,8 @@ void LaserEyesController::LateUpdate() {
     if (ociZaply) {
         ++framesOn;
         BlendHandLayer(1.0f);
+        // The beam is as loud as a shot to the pedestrians around.
+        AI::AIScanner::MakeNoise();
     } else {
         BlendHandLayer(-1.0f);
         if (EnergyScript* e = energy.Get(); e && e->GetCurrentEnergy() >= RestartEnergy) min = true;

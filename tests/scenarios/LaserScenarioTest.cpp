@@ -5,6 +5,7 @@
 
 #include "FireCityScenario.h"
 #include "engine/data/RunReport.h"
+#include "game/ai/AIScanner.h"
 #include "game/core/DamageTypes.h"
 #include "game/core/EnergyScript.h"
 #include "game/player/LaserEyesController.h"
@@ -42,6 +43,7 @@ TEST(LaserScenario, TheBeamBurnsWhatItTouchesDrainsTheEnergyAndRestartsAtAFifth)
     city.Run(0.5f);
     EXPECT_TRUE(eyes->Running());
     EXPECT_TRUE(eyes->laser->ActiveSelf());
+    EXPECT_FLOAT_EQ(App::AI::AIScanner::LastNoiseTime(), city.world->GetTime().FrameTime()) << "heard this frame";
     // Every physics step of contact: 70 to the lamp, 30 to the dummy, all of the laser's kind, from the player.
     EXPECT_GT(lampLog.hits, 15);
     EXPECT_FLOAT_EQ(lampLog.total, 70.0f * static_cast<float>(lampLog.hits));
