@@ -7,6 +7,7 @@
 #include "game/ai/AggressionTracker.h"
 #include "game/ai/CrimeManager.h"
 #include "game/ai/DeathEnemiesMonitor.h"
+#include "game/ai/FiresMonitor.h"
 #include "game/ai/PoliceAIModule.h"
 #include "game/vehicles/VehicleComponents.h"
 
@@ -42,6 +43,7 @@ void RegisterCrimeTypes() {
         .Field("killPersonGansterWeight", &CrimeManager::killPersonGansterWeight)
         .Method("ResetStates", &CrimeManager::ResetStates);
     r.Register<DeathEnemiesMonitor>("DeathEnemiesMonitor").Base<Engine::Behaviour>();
+    r.Register<FiresMonitor>("FiresMonitor").Base<Engine::Behaviour>();
     r.Register<PoliceAIModule>("PoliceAIModule")
         .Base<Engine::Behaviour>()
         .Field("myVehicle", &PoliceAIModule::myVehicle)

@@ -118,12 +118,13 @@ def game_services():
 
 
 def police_services():
-    """The wanted level and the list of dead bodies the police and the paramedics look for. The stars come at
+    """The wanted level, the list of dead bodies the police and the paramedics look for and the list of burning
+    wrecks for the fire brigade. The stars come at
     criminalities of 40, 180, 450 and 750, and it wears off at 2 a second: two hits with a gun or one killing give
     the first star, a person shot dead with the pistol the second, two of them the third, three the fourth."""
     return {"name": "Police Services", "components": [
         {"type": "CrimeManager", "criminalityTresholds": [40, 180, 450, 750]},
-        {"type": "DeathEnemiesMonitor"}]}
+        {"type": "DeathEnemiesMonitor"}, {"type": "FiresMonitor"}]}
 
 
 def pools():
