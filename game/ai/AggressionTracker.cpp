@@ -12,8 +12,18 @@
 #include "game/vehicles/BicycleDriver.h"
 #include "game/vehicles/BikeDriver.h"
 #include "game/vehicles/CarDriver.h"
+#include "game/vehicles/VehicleComponents.h"
 
 namespace App::AI {
+
+namespace {
+// The aggressor is a vehicle that the player drives (an empty car rolling downhill is nobody's crime).
+bool DrivenByPlayer(const Engine::GameObject* agressor) {
+    const Vehicles::VehicleComponents* vehicle = agressor ? agressor->GetComponent<Vehicles::VehicleComponents>() : nullptr;
+    const Engine::Transform* driver = vehicle ? vehicle->driver.Get() : nullptr;
+    return driver && driver->GetGameObject().CompareTag(Tags::Player);
+}
+}  // namespace
 
 void AggressionTracker::Awake() {
     crimeManager.Reset(ServiceLocator::Get<CrimeManager>());
@@ -24,6 +34,10 @@ void AggressionTracker::Awake() {
     bikeDriver.Reset(GetComponentSafe<Vehicles::BikeDriver>(character));
     carDriver.Reset(GetComponentSafe<Vehicles::CarDriver>(character));
     bicycleDriver.Reset(GetComponentSafe<Vehicles::BicycleDriver>(character));
+    const auto drivers = Drivers();
+    for (size_t i = 0; i < drivers.size(); ++i)
+        if (drivers[i])
+            kickedOutTokens[i] = drivers[i]->OnKickedOutOffVehicle.Subscribe(this, [this] { OnKickedOutOffVehicle(); });
     if (Health* h = health.Get()) {
         damageToken = h->OnDamage.Subscribe(this, [this](float damage, int type, Engine::GameObject* agressor) {
             OnDamage(damage, type, agressor);
@@ -32,11 +46,18 @@ void AggressionTracker::Awake() {
     }
 }
 
+std::array<Vehicles::AbstractVehicleDriver*, 3> AggressionTracker::Drivers() const {
+    return {bikeDriver.Get(), carDriver.Get(), bicycleDriver.Get()};
+}
+
 void AggressionTracker::OnDestroy() {
     if (Health* h = health.Get()) {
         h->OnDamage.Unsubscribe(damageToken);
         h->OnDie.Unsubscribe(dieToken);
     }
+    const auto drivers = Drivers();
+    for (size_t i = 0; i < drivers.size(); ++i)
+        if (drivers[i]) drivers[i]->OnKickedOutOffVehicle.Unsubscribe(kickedOutTokens[i]);
 }
 
 float AggressionTracker::Now() const { return GetWorld().GetTime().FrameTime(); }
@@ -57,6 +78,11 @@ void AggressionTracker::OnDamage(float /*damage*/, int damageType, Engine::GameO
         case DamageTypes::Laser:
             lastAgressionTime = lastShotTime = now;
             Mark(CrimeType::ShotPerson);
+            break;
+        case DamageTypes::HitByVehicle:
+            if (!DrivenByPlayer(agressor)) break;
+            lastAgressionTime = lastVehicleHitTime = now;
+            Mark(CrimeType::HitPersonByVehicle);
             break;
         case DamageTypes::Burn:
             if (agressor && agressor->CompareTag(Tags::Player)) lastAgressionTime = now;

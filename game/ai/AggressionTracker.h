@@ -3,6 +3,8 @@
 // vehicle, and reports the player's crimes against it to the crime manager. Punches, shots and the laser count
 // as crimes whoever dealt them; a vehicle hit only when the player drove the vehicle, and a burn, which marks no
 // crime, only when the player set it. Times are game seconds; -1 means never.
+#include <array>
+
 #include "engine/core/Ref.h"
 #include "game/ai/AbstractAIScript.h"
 #include "game/ai/CrimeType.h"
@@ -15,6 +17,7 @@ namespace App {
 class Health;
 }
 namespace App::Vehicles {
+class AbstractVehicleDriver;
 class BikeDriver;
 class CarDriver;
 class BicycleDriver;
@@ -63,9 +66,11 @@ private:
     bool Recently(float time, float interval) const;
     float Now() const;
     void Mark(CrimeType type);
+    std::array<Vehicles::AbstractVehicleDriver*, 3> Drivers() const;
 
     int damageToken = 0;
     int dieToken = 0;
+    std::array<int, 3> kickedOutTokens{};
 };
 
 }  // namespace App::AI

@@ -10,6 +10,8 @@
 #include "game/core/DamageTypes.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/RagdollInteractor.h"
+#include "game/vehicles/CarDriver.h"
+#include "game/vehicles/VehicleComponents.h"
 #include "tests/game/ai/PerceptionSupport.h"
 
 using App::DamageTypes;
@@ -76,6 +78,37 @@ TEST(CrimeTest, EachAttackMarksItsCrimeAndRemembersItsKind) {
         tracker.ResetStates();
         EXPECT_FALSE(tracker.AttackedRecently(1e6f)) << "a recycled pedestrian was never attacked";
     }
+}
+
+// Run over: a crime only when the player drives. Pulled out of its car: the car is stolen.
+TEST(CrimeTest, VehicleHitsCountWhenThePlayerDrivesAndATakenCarIsStolen) {
+    PerceptionWorld w(TwoPedestrians() + R"(, {"name": "Car", "components": [{"type": "VehicleComponents"}]})");
+    w.Run(0.1f);
+    auto* car = w.Named("Car").GetComponent<App::Vehicles::VehicleComponents>();
+    auto& tracker = w.Tracker("Victim");
+    struct Case {
+        const char* name;
+        Engine::GameObject* driver;
+        float crime;
+    } cases[] = {{"rolling empty", nullptr, 0.0f}, {"driven by another pedestrian", &w.Named("Other"), 0.0f},
+                 {"driven by the player", w.Player(), 5.0f}};
+    for (const Case& c : cases) {
+        w.Crime().SetCrime(0.0f);
+        tracker.ResetStates();
+        car->driver.Reset(c.driver ? &c.driver->GetTransform() : nullptr);
+        w.HealthOf("Victim").ApplyDamage(1.0f, DamageTypes::HitByVehicle, &w.Named("Car"));
+        EXPECT_FLOAT_EQ(w.Crime().criminalityValue, c.crime) << c.name;
+        EXPECT_EQ(tracker.HitByVehicleRecently(1.0f), c.crime > 0.0f) << c.name;
+        EXPECT_EQ(tracker.AttackedRecently(1.0f), c.crime > 0.0f) << c.name;
+    }
+
+    w.Crime().SetCrime(0.0f);
+    tracker.ResetStates();
+    w.Named("Victim").GetComponent<App::Vehicles::CarDriver>()->OnKickedOutOffVehicle.Invoke();
+    EXPECT_FLOAT_EQ(w.Crime().criminalityValue, 35.0f);
+    EXPECT_TRUE(tracker.KickedOutOffVehicleRecently(1.0f));
+    EXPECT_TRUE(tracker.AttackedRecently(1.0f)) << "having its car taken counts as an attack";
+    EXPECT_FALSE(w.Tracker("Other").AttackedRecently(1.0f));
 }
 
 TEST(CrimeTest, KillingAGangMemberWeighsLessThanKillingACivilian) {
