@@ -30,7 +30,7 @@ void PoliceAIModule::Awake() {
     animatorHandler.Reset(GetComponentSafe<Player::PlayerAnimatorHandler>(character));
     carDriver.Reset(GetComponentSafe<Vehicles::CarDriver>(character));
     bikeDriver.Reset(GetComponentSafe<Vehicles::BikeDriver>(character));
-    vehicleHandleSensor.Reset(GetComponentSafe<Player::VehicleHandleSensor>(character));
+    vehicleHandleSensor.Reset(GetComponentInChildrenSafe<Player::VehicleHandleSensor>(character, true));
 }
 
 float PoliceAIModule::PoseDuration() { return GetWorld().GetRandom().Range(PoseMin, PoseMax); }
@@ -107,6 +107,18 @@ void PoliceAIModule::ReturnToVehicle(NavmeshWalker& w) {
     if (!vehicle) return;
     Engine::Transform* handle = vehicle->handleTrigger.Get();
     if (w.TargetTransform() != handle) w.FollowTransform(this, handle, NavmeshWalkerSpeed::Walk, -1.0f);
+    Vehicles::AbstractVehicleDriver* driver = vehicle->type == Vehicles::VehicleType::Bike
+                                                  ? static_cast<Vehicles::AbstractVehicleDriver*>(bikeDriver.Get())
+                                                  : carDriver.Get();
+    if (!driver || !driver->Runnable(true) || !vehicle->OpenableVelocity()) return;
+    if (openDoorsTimer.Done()) {
+        w.Stop();
+        driver->Run(true, true, false);
+        openDoorsTimer.Stop();
+        return;
+    }
+    if (w.TargetTransform() != handle) w.FollowTransform(this, handle, NavmeshWalkerSpeed::Walk, -1.0f);
+    if (!openDoorsTimer.Running()) openDoorsTimer.Run(OpenDoorsDelay);
 }
 
 }  // namespace App::AI

@@ -10,6 +10,8 @@
 #include "game/ai/NavmeshWalker.h"
 #include "game/ai/PoliceAIModule.h"
 #include "game/player/PlayerAnimatorHandler.h"
+#include "game/vehicles/CarDriver.h"
+#include "game/vehicles/VehicleComponents.h"
 #include "tests/game/ai/PerceptionSupport.h"
 
 using App::AI::NavmeshWalker;
@@ -19,20 +21,25 @@ using Engine::Vec3;
 
 namespace {
 
-std::unique_ptr<Engine::World> OfficerAndBody() {
+// An officer at the origin on walkable ground, and `extra` objects (JSON, with a comma).
+std::unique_ptr<Engine::World> OfficerWith(const std::string& extra) {
     auto world = PlayerTests::MakeGameWorld();
     world->GetSystem<Engine::NavigationSystem>()->SetCacheDirectory("");
     TestSupport::BuildScene(*world, std::string(R"({"objects": [)") + PerceptionTests::PoliceServices() + R"(,
         {"name": "Ground", "layer": 20, "position": [0, -0.5, 0], "components": [
           {"type": "BoxCollider", "size": [60, 1, 60]}, {"type": "NavMeshSource", "size": [60, 1, 60], "area": 0}]},
-        {"template": "humanoid", "name": "Officer", "position": [0, 0.05, 0],
+        {"template": "driver", "name": "Officer", "position": [0, 0.05, 0],
          "set": {"CharacterControl": {"optimizedForAI": true}},
-         "components": [{"type": "NavMeshAgent", "radius": 0.3, "height": 1.8, "stoppingDistance": 0.3},
-                        {"type": "CarDriver"}, {"type": "BikeDriver"}, {"type": "VehicleHandleSensor"}],
-         "children": [{"name": "AI", "components": [{"type": "NavmeshWalker"},
-                                                     {"type": "PoliceAIModule", "enabled": false}]}]},
-        {"template": "humanoid", "name": "Body", "position": [0, 0.05, 12]}]})");
+         "components": [{"type": "NavMeshAgent", "radius": 0.3, "height": 1.8, "stoppingDistance": 0.3}],
+         "children": [{"name": "Handle Sensor", "layer": 16, "position": [0, 1.0, 0.3], "components": [
+                         {"type": "SphereCollider", "isTrigger": true, "radius": 0.6}, {"type": "VehicleHandleSensor"}]},
+                      {"name": "AI", "components": [{"type": "NavmeshWalker"},
+                                                    {"type": "PoliceAIModule", "enabled": false}]}]})" + extra + "]}");
     return world;
+}
+
+std::unique_ptr<Engine::World> OfficerAndBody() {
+    return OfficerWith(R"(, {"template": "humanoid", "name": "Body", "position": [0, 0.05, 12]})");
 }
 
 }  // namespace
@@ -87,4 +94,23 @@ TEST(PoliceAIModuleTest, InvestigatesABodyInTwoAlternatingPosesUntilItIsGone) {
     EXPECT_FALSE(module->DeathTarget.IsValid());
     module->SetEnabled(false);
     EXPECT_EQ(walker->State(), NavmeshWalkerState::Stay);
+}
+
+// With no body to attend, the officer walks back to its patrol car's door and gets in.
+TEST(PoliceAIModuleTest, WithNoBodyLeftTheOfficerBoardsItsPatrolCar) {
+    auto world = OfficerWith(R"(, {"template": "car_police", "name": "Patrol Car", "position": [6, 0, 8]})");
+    auto run = [&](float seconds) { world->RunSeconds(seconds, PerceptionTests::Frame); };
+    Engine::GameObject* officer = world->Find("Officer");
+    auto* module = officer->GetComponentInChildren<PoliceAIModule>(true);
+    auto* car = world->Find("Patrol Car")->GetComponent<App::Vehicles::VehicleComponents>();
+    auto* driver = officer->GetComponent<App::Vehicles::CarDriver>();
+    run(0.5f);
+    module->myVehicle.Reset(car);
+    module->SetEnabled(true);
+    float waited = 0.0f;
+    for (; waited < 20.0f && !driver->SittingInVehicle(); waited += 0.1f) run(0.1f);
+    EXPECT_TRUE(driver->SittingInVehicle()) << "still " << Engine::Math::Distance(officer->GetTransform().Position(),
+                                                                                  car->handleTrigger->Position())
+                                            << " m from the handle";
+    EXPECT_EQ(driver->Vehicle(), car);
 }
