@@ -9,6 +9,7 @@
 #include "game/ai/DeathEnemiesMonitor.h"
 #include "game/ai/FiresMonitor.h"
 #include "game/ai/PoliceAIModule.h"
+#include "game/ai/PoliceCarAI.h"
 #include "game/vehicles/VehicleComponents.h"
 
 namespace App::AI {
@@ -44,6 +45,7 @@ void RegisterCrimeTypes() {
         .Method("ResetStates", &CrimeManager::ResetStates);
     r.Register<DeathEnemiesMonitor>("DeathEnemiesMonitor").Base<Engine::Behaviour>();
     r.Register<FiresMonitor>("FiresMonitor").Base<Engine::Behaviour>();
+    r.Register<PoliceCarAI>("PoliceCarAI").Base<Engine::Behaviour>();
     r.Register<PoliceAIModule>("PoliceAIModule")
         .Base<Engine::Behaviour>()
         .Field("myVehicle", &PoliceAIModule::myVehicle)

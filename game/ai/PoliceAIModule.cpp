@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/ai/DeathEnemiesMonitor.h"
 #include "game/ai/NavmeshWalker.h"
+#include "game/ai/PoliceCarAI.h"
 #include "game/core/ComponentLookupExtensions.h"
 #include "game/core/ServiceLocator.h"
 #include "game/player/PlayerAnimatorHandler.h"
@@ -39,6 +40,7 @@ void PoliceAIModule::OnEnable() {
     Vehicles::VehicleComponents* vehicle = myVehicle.Get();
     if (!vehicle) return;
     if (Player::VehicleHandleSensor* sensor = vehicleHandleSensor.Get()) sensor->SetTargetHandle(vehicle->handleTrigger.Get());
+    if (const PoliceCarAI* car = vehicle->GetComponent<PoliceCarAI>()) DeathTarget = car->DeathTarget;
     if (!DeathTarget.IsValid()) return;
     if (NavmeshWalker* w = walker.Get()) w->FollowTransform(this, DeathTarget.TargetTransform(), NavmeshWalkerSpeed::Walk, -1.0f);
 }

@@ -4,6 +4,8 @@
 // `Player`). The driving brain itself (lanes, lights, obstacles) joins this component with the street traffic;
 // until then it only holds the occupancy.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "game/vehicles/traffic/VehicleStatus.h"
 
 namespace App::Vehicles {
@@ -11,6 +13,13 @@ namespace App::Vehicles {
 class AIVehicle : public Engine::Behaviour {
 public:
     VehicleStatus vehicleStatus = VehicleStatus::EmptyOff;
+
+    // A destination that replaces the road (a patrol car heading for a body).
+    Engine::Transform* TargetTransform() const { return targetTransform.Get(); }
+    void SetTargetTransform(Engine::Transform* target) { targetTransform.Reset(target); }
+
+private:
+    Engine::Ref<Engine::Transform> targetTransform;
 };
 
 }  // namespace App::Vehicles

@@ -1,0 +1,54 @@
+// A crewed patrol car that sees the player 12 m ahead: from three stars on it pulls over and, three seconds
+// later, lets its officer out with its sighting of the player; at two stars the officer stays at the wheel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/ai/AIScanner.h"
+#include "game/ai/PoliceCarAI.h"
+#include "game/vehicles/CarDriver.h"
+#include "game/vehicles/VehicleComponents.h"
+#include "tests/game/ai/PerceptionSupport.h"
+
+using PerceptionTests::PerceptionWorld;
+
+namespace {
+
+std::string PatrolCarAndOfficer() {
+    return R"(, {"template": "car_police", "name": "Patrol Car", "position": [0, 0, 12], "rotation": [0, 180, 0],
+        "components": [{"type": "PoliceCarAI"}],
+        "children": [{"name": "Roof Eye", "position": [0, 1.9, 0.5]},
+                     {"name": "Police Scanner", "components": [{"type": "AIScanner",
+                        "zones": "scanner_zones_police_car", "raycastOrigin": "../Roof Eye"}]}]},
+      {"template": "driver", "name": "Officer", "position": [4, 0.05, 12],
+       "children": [{"name": "AI", "components": [{"type": "AIScanner"}]}]})";
+}
+
+}  // namespace
+
+TEST(PoliceCarAITest, FromThreeStarsAPatrolCarThatSeesThePlayerLetsItsOfficerOut) {
+    struct Case {
+        float criminality;
+        bool getsOut;
+    } cases[] = {{300.0f, false}, {500.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.criminality);
+        PerceptionWorld w(PatrolCarAndOfficer());
+        auto* car = w.Named("Patrol Car").GetComponent<App::Vehicles::VehicleComponents>();
+        auto* driver = w.Named("Officer").GetComponent<App::Vehicles::CarDriver>();
+        w.Run(0.2f);
+        driver->RunDirectlySitting(car);
+        w.Run(0.2f);
+        ASSERT_TRUE(driver->SittingInVehicle());
+        w.Crime().SetCrime(c.criminality);
+        w.Run(1.0f);
+        // The seated officer rides in the car's hierarchy: the car's own scanner is found by its path.
+        auto* carScanner = w.Named("Patrol Car/Police Scanner").GetComponent<App::AI::AIScanner>();
+        EXPECT_TRUE(carScanner->HasTrackToPlayer) << "the car sees the player";
+        w.Run(App::AI::PoliceCarAI::GetOutDelay + 0.1f);
+        auto* officerScanner = w.Named("Officer").GetComponentInChildren<App::AI::AIScanner>();
+        EXPECT_EQ(officerScanner->HasTrackToPlayer, c.getsOut) << "the officer gets out knowing where the player is";
+        w.Run(3.0f);
+        EXPECT_EQ(!driver->SittingInVehicle(), c.getsOut);
+    }
+}
