@@ -17,7 +17,7 @@ constexpr const char* ParamedicName = "Paramedic";
 
 std::string PopulationReport::KindOf(const AITransitions& pedestrian) {
     if (pedestrian.temperament == AITemperament::Policeman) return "police";
-    const Engine::Transform* root = const_cast<AITransitions&>(pedestrian).ComponentsRoot();
+    const Engine::Transform* root = pedestrian.GetTransform().Parent();
     if (pedestrian.rescuerAIModule || (root && root->GetGameObject().Name().starts_with(ParamedicName)))
         return "paramedic";
     if (const AggressionTracker* tracker = pedestrian.aggressionTracker.Get(); tracker && tracker->Ganster) return "gang";
