@@ -8,8 +8,9 @@
 #include "game/player/PlayerTypes.h"
 #include "game/player/PowerTypes.h"
 #include "game/spawn/SpawnTypes.h"
-#include "game/weapons/FireTypes.h"
 #include "game/vehicles/VehicleTypes.h"
+#include "game/vehicles/traffic/TrafficTypes.h"
+#include "game/weapons/FireTypes.h"
 #include "game/weapons/WeaponTypes.h"
 
 namespace App {
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     Spawn::RegisterSpawnTypes();
     AI::RegisterAITypes();
     Vehicles::RegisterVehicleTypes();
+    Vehicles::RegisterTrafficTypes();
     // After the player's: the weapons add their data to components the character already names.
     Weapons::RegisterWeaponTypes();
     Weapons::RegisterFireTypes();

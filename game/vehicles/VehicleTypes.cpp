@@ -12,14 +12,12 @@
 #include "game/vehicles/DoorReservator.h"
 #include "game/vehicles/GyroboardDriver.h"
 #include "game/vehicles/HelicopterDriver.h"
-#include "game/vehicles/TrafficNodes.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/car/CarSounds.h"
 #include "game/vehicles/car/CarStopper.h"
 #include "game/vehicles/car/GameControl.h"
 #include "game/vehicles/car/PlayerCarControl.h"
 #include "game/vehicles/traffic/AIVehicle.h"
-#include "game/vehicles/traffic/Node.h"
 
 namespace App::Vehicles {
 
@@ -76,9 +74,6 @@ void RegisterVehicleTypes() {
         .Field("deathSoundClips", &VehicleComponents::deathSoundClips)
         .Field("cameraViewSetting", &VehicleComponents::cameraViewSetting);
     r.Register<DoorReservator>("DoorReservator").Base<Engine::Behaviour>();
-    r.Register<AIVehicle>("AIVehicle").Base<Engine::Behaviour>().Field("vehicleStatus", &AIVehicle::vehicleStatus);
-    r.Register<Node>("Node").Base<Engine::Behaviour>();
-    r.Register<TrafficNodes>("TrafficNodes").Base<Engine::Behaviour>();
     r.Register<CrewOnStart>("CrewOnStart")
         .Base<Engine::Behaviour>()
         .Field("driverTemplate", &CrewOnStart::driverTemplate)

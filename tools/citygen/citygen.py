@@ -278,6 +278,140 @@ def aim():
     return {"name": "Virtual Target", "tag": "VirtualTarget", "components": [{"type": "VirtualTarget"}]}
 
 
+# The road network: a path of nodes along every street between two neighbouring crossings and a junction at every
+# crossing. North-south street line i runs at x = c(i), east-west line j at z = c(j); the junction i-j stands where
+# they cross. A path's nodes are named "1".."N" in its direction of travel (east or north, or the one way's own
+# direction); its first and last nodes stand at the edges of the crossings and are the stop lines there. Cars on a
+# two-way street keep 3 to 4 m right of the centre line, cars on a one-way street within a metre of it, clear of
+# the cars parked at the kerbs.
+LAYER_NODE = 8
+# Street lines that are one-way, with the direction of travel along their axis (+1: east or north).
+ONE_WAY_STREETS = {("EW", 3): +1, ("NS", 3): +1, ("EW", 5): -1, ("NS", 1): -1}
+NODES_PER_STREET = 4
+TWO_WAY_LANE_WIDTH = 4.0
+ONE_WAY_LANE_WIDTH = 1.0
+GREEN_TIME = 10.0
+TRAFFIC_GO, TRAFFIC_STOP = 1, 3
+ARM_ORDER = [("North", (0, 1)), ("East", (1, 0)), ("South", (0, -1)), ("West", (-1, 0))]
+
+
+def traffic_light(arm, road_width, go):
+    """A light head on a pole on the sidewalk right of the cars that stop at this node, far enough from the kerb to
+    stay out of their rays, its lamps facing them: red over yellow over green, the one of the junction's starting
+    phase lit."""
+    (dx, dz) = arm
+    # The cars arriving along this arm head (-dx, -dz); their right is (-dz, dx).
+    side, back = road_width / 2 + 2.0, 2.0
+    yaw = {(0, 1): 0, (1, 0): 90, (0, -1): 180, (-1, 0): 270}[arm]
+
+    def lamp_head(name, y, color, lit):
+        return {"name": name, "active": lit, "position": [0, y, 0.2], "scale": [0.26, 0.26, 0.12],
+                "components": [{"type": "MeshRenderer", "mesh": "sphere", "color": color, "unlit": True}]}
+    return {"name": "Traffic Light", "layer": LAYER_DEFAULT, "position": r3([-dz * side + dx * back, 0.15, dx * side + dz * back]),
+            "rotation": [0, yaw, 0],
+            "components": [{"type": "BoxCollider", "center": [0, 1.7, 0], "size": [0.16, 3.4, 0.16]}],
+            "children": [
+                {"name": "Pole", "position": [0, 1.7, 0], "scale": [0.14, 3.4, 0.14],
+                 "components": [renderer("cylinder", "#2E3036"), nav_source(AREA_BLOCKED)]},
+                {"name": "Head", "position": [0, 3.2, 0.02], "scale": [0.42, 1.1, 0.3],
+                 "components": [renderer("box", "#1C1D21")]},
+                lamp_head("Red", 3.55, "#FF2A1A", not go), lamp_head("Yellow", 3.2, "#FFC21A", False),
+                lamp_head("Green", 2.85, "#2AE04A", go)]}
+
+
+def road_network(blocks, pitch, half, road_width):
+    def line(k):
+        return -half + road_width / 2 + k * pitch
+
+    def junction_name(i, j):
+        return f"Junction {i}-{j}"
+
+    streets = []
+    for axis in ("EW", "NS"):
+        for ln in range(blocks + 1):
+            for seg in range(blocks):
+                a, b = ((seg, ln), (seg + 1, ln)) if axis == "EW" else ((ln, seg), (ln, seg + 1))
+                direction = ONE_WAY_STREETS.get((axis, ln), +1)
+                first, last = (a, b) if direction > 0 else (b, a)
+                streets.append({"name": f"Street {axis} {ln}-{seg}", "axis": axis, "first": first, "last": last,
+                                "oneWay": (axis, ln) in ONE_WAY_STREETS})
+
+    # Every street end at a crossing is an arm of that junction.
+    arms = {}
+    for st in streets:
+        for end, other, node in ((st["first"], st["last"], "1"), (st["last"], st["first"], str(NODES_PER_STREET))):
+            out = (other[0] - end[0], other[1] - end[1])
+            arms.setdefault(end, {})[out] = {
+                "street": st, "node": node,
+                # Cars may turn into the street here, and arrive here from it.
+                "enter": not st["oneWay"] or end == st["first"],
+                "arrive": not st["oneWay"] or end == st["last"]}
+
+    junctions, lit = [], {}
+    for i in range(blocks + 1):
+        for j in range(blocks + 1):
+            here = arms[(i, j)]
+            ordered = [(name, d, here[d]) for (name, d) in ARM_ORDER if d in here]
+            # The ways a car may take come first; the ends of one-way streets that only lead here follow, so
+            # that the lights still hold their traffic.
+            ways = [w for w in ordered if w[2]["enter"]] + [w for w in ordered if not w[2]["enter"]]
+            choosable = sum(1 for w in ways if w[2]["enter"])
+            for (name, d, arm) in ways:
+                if arm["arrive"] and not any(o is not arm and o["enter"] for (_, _, o) in ways):
+                    raise SystemExit(f"junction {i}-{j}: a car arriving from the {name} has no way on")
+            comp = {"type": "WaysControl", "ways": choosable}
+            for k, (name, d, arm) in enumerate(ways, start=1):
+                comp[f"way{k}Mode"] = 0 if arm["street"]["oneWay"] else 1
+                comp[f"nodeConnector{k}"] = f"../{arm['street']['name']}/{arm['node']}"
+            # Lights where traffic arrives along both axes: north-south green, then east-west.
+            arriving_axes = {d[0] == 0 for (_, d, arm) in ways if arm["arrive"]}
+            phase = 1 + (i + j) % 2
+            if len(arriving_axes) == 2:
+                ns = sum(1 << k for k, (_, d, _) in enumerate(ways) if d[0] == 0)
+                ew = sum(1 << k for k, (_, d, _) in enumerate(ways) if d[0] != 0)
+                comp.update({"TCActive": True, "TrafficWays": 2, "trafficNumbers": [ns, ew],
+                             "trafficMode": [name for (name, _, _) in ways], "TrafficTime": GREEN_TIME,
+                             "TrafficNumber": phase})
+                for (_, d, arm) in ways:
+                    if arm["arrive"]:
+                        lit[(arm["street"]["name"], arm["node"])] = (d, (d[0] == 0) == (phase == 1))
+            else:
+                comp["TCActive"] = False
+            junctions.append({"name": junction_name(i, j), "layer": LAYER_NODE,
+                              "position": r3([line(i), 0.05, line(j)]),
+                              "components": [{"type": "NodeConnector"}, comp]})
+
+    paths = []
+    for st in streets:
+        (fi, fj), (li, lj) = st["first"], st["last"]
+        start, end = (line(fi), line(fj)), (line(li), line(lj))
+        length = abs(end[0] - start[0]) + abs(end[1] - start[1])
+        ux, uz = (end[0] - start[0]) / length, (end[1] - start[1]) / length
+        inset = road_width / 2
+        step = (length - 2 * inset) / (NODES_PER_STREET - 1)
+        nodes = []
+        for k in range(1, NODES_PER_STREET + 1):
+            t = inset + (k - 1) * step
+            prev = f"../../{junction_name(fi, fj)}" if k == 1 else f"../{k - 1}"
+            nxt = f"../../{junction_name(li, lj)}" if k == NODES_PER_STREET else f"../{k + 1}"
+            node = {"type": "Node", "previousNode": prev, "nextNode": nxt, "previousNodeConnector": prev,
+                    "nextNodeConnector": nxt,
+                    "widthDistance": ONE_WAY_LANE_WIDTH if st["oneWay"] else TWO_WAY_LANE_WIDTH,
+                    "trafficMode": TRAFFIC_GO, "mode": "OnWay" if st["oneWay"] else "TwoWay",
+                    "parentPath": st["name"], "firistNode": k == 1, "lastNode": k == NODES_PER_STREET}
+            obj = {"name": str(k), "layer": LAYER_NODE, "position": r3([start[0] + ux * t, 0.05, start[1] + uz * t]),
+                   "components": [node, {"type": "NodeConnector"}]}
+            light = lit.get((st["name"], str(k)))
+            if light:
+                obj["components"].append({"type": "TrafficLight", "currentNode": ".",
+                                          "redLight": "Traffic Light/Red", "yellowLight": "Traffic Light/Yellow",
+                                          "greenLight": "Traffic Light/Green"})
+                obj["children"] = [traffic_light(light[0], road_width, light[1])]
+            nodes.append(obj)
+        paths.append({"name": st["name"], "children": nodes})
+    return {"name": "Road Network", "components": [{"type": "TrafficNodes"}], "children": junctions + paths}
+
+
 def generate(seed, blocks, block_size, road_width, sidewalk_width):
     rnd = random.Random(seed)
     pitch = block_size + road_width
@@ -359,14 +493,9 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     objects.extend(parked_cars(c0, road_width))
     objects.append({"template": "player", "position": player_init})
     anchors = {"name": "Anchors", "children": [
-        {"name": "Road Network"}, {"name": "Shops"}, {"name": "Garages"}, {"name": "Taxi Spots"},
+        road_network(blocks, pitch, half, road_width), {"name": "Shops"}, {"name": "Garages"}, {"name": "Taxi Spots"},
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
     ]}
-    # Road network nodes at every crossing, for the traffic later.
-    for i in range(blocks + 1):
-        for j in range(blocks + 1):
-            anchors["children"][0].setdefault("children", []).append(
-                point(f"Node {i}-{j}", None, [-half + road_width / 2 + i * pitch, 0.05, -half + road_width / 2 + j * pitch]))
     objects.append(anchors)
     return {"name": "SmallCity (Simple)", "generator": {"seed": seed, "blocks": blocks, "blockSize": block_size,
                                                          "roadWidth": road_width, "sidewalkWidth": sidewalk_width},

@@ -1,0 +1,47 @@
+#pragma once
+// Drives a car by its traffic brain: every physics step, while the car's status is AI, it turns the brain's
+// steering, acceleration and brake into the car controller's inputs. The handbrake holds the car whenever the
+// brain brakes or asks for no acceleration; a negative acceleration reverses; above `maxSpeed` (km/h, times
+// `maxSpeedHurryCoeff` while the brain chases a target) the car coasts. ForceBrake holds it for a while whatever
+// the brain says. The engine sound runs unless the car is parked with its engine off.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/DurationTimer.h"
+
+namespace Engine {
+class CarController;
+class Rigidbody;
+}  // namespace Engine
+
+namespace App {
+class Health;
+}
+
+namespace App::Vehicles {
+
+class AIVehicle;
+
+class AICarControl : public Engine::Behaviour {
+public:
+    // Designer data.
+    float maxSpeedHurryCoeff = 1.5f;
+    float maxSpeed = 25.0f;  // km/h
+
+    // Companions, fetched on creation.
+    Engine::Ref<Engine::Rigidbody> _body;
+    Engine::Ref<Engine::CarController> carController;
+    Engine::Ref<AIVehicle> ai;
+    Engine::Ref<Engine::Behaviour> carAudio;
+    Engine::Ref<Health> health;
+
+    bool carDriverStoped = false;
+    DurationTimer forceBrakeTimer;
+
+    // Brakes hard for `duration` seconds.
+    void ForceBrake(float duration);
+
+    void Awake() override;
+    void FixedUpdate() override;
+};
+
+}  // namespace App::Vehicles
