@@ -3,6 +3,7 @@
 #include "game/ai/AITypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/gui/CameraTypes.h"
+#include "game/gui/PanelTypes.h"
 #include "game/player/ControllerTypes.h"
 #include "game/player/ModesTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     Player::RegisterPlayerTypes();
     Player::RegisterControllerTypes();
     Camera::RegisterCameraTypes();
+    GUI::RegisterPanelTypes();
     Player::RegisterModesTypes();
     Player::RegisterPowerTypes();
     Spawn::RegisterSpawnTypes();

@@ -9,6 +9,7 @@
 #include "game/core/EnergyScript.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
+#include "game/gui/panels/PanelsManager.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/PlayerAnimatorHandler.h"
 
@@ -30,6 +31,7 @@ void FlyController::Awake() {
     animatorHandler.Reset(GetComponentSafe<PlayerAnimatorHandler>(*this));
     characterControl.Reset(GetComponentSafe<CharacterControl>(*this));
     energy.Reset(GetComponentSafe<EnergyScript>(*this));
+    panelsManager.Reset(ServiceLocator::Get<GUI::PanelsManager>(false));
     if (Engine::GameObject* cam = ServiceLocator::GetTaggedObject(Tags::MainCamera))
         cameraTransform.Reset(&cam->GetTransform());
     if (Engine::Rigidbody* body = _body.Get()) initialDrag = body->Drag();
@@ -56,7 +58,7 @@ void FlyController::Run() {
     for (auto& p : particleSystems)
         if (Engine::ParticleSystem* ps = p.Get()) ps->Play();
     liftUpTimer.Run(TakeOffDuration);
-    // The flying panel comes with the panels; the flight does not need it.
+    if (GUI::PanelsManager* panels = panelsManager.Get()) panels->ShowPanel(GUI::PanelType::Flying);
     if (Engine::AudioSource* a = flyAudioSource.Get()) {
         a->SetPitch(1.0f);
         a->Play();
@@ -75,6 +77,8 @@ void FlyController::Stop() {
     liftUpTimer.Stop();
     for (auto& p : particleSystems)
         if (Engine::ParticleSystem* ps = p.Get()) ps->Stop();
+    if (GUI::PanelsManager* panels = panelsManager.Get(); panels && panels->CompareActivePanel(GUI::PanelType::Flying))
+        panels->ShowPanel(GUI::PanelType::Game);
     if (Engine::AudioSource* a = flyAudioSource.Get()) a->Stop();
 }
 

@@ -19,6 +19,9 @@ class Rigidbody;
 namespace App {
 class EnergyScript;
 }
+namespace App::GUI {
+class PanelsManager;
+}
 
 namespace App::Player {
 
@@ -38,6 +41,8 @@ public:
     float stationaryTurnSpeed = 180.0f;
     std::vector<Engine::Ref<Engine::ParticleSystem>> particleSystems;
     Engine::Ref<Engine::AudioSource> flyAudioSource;
+    // Optional: without a panels manager (a scene with no interface) the flight works the same.
+    Engine::Ref<GUI::PanelsManager> panelsManager;
 
     bool running = false;
 
