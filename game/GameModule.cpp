@@ -10,6 +10,7 @@
 #include "game/player/PowerTypes.h"
 #include "game/spawn/SpawnTypes.h"
 #include "game/vehicles/VehicleTypes.h"
+#include "game/vehicles/damage/VehicleDamageTypes.h"
 #include "game/vehicles/traffic/TrafficTypes.h"
 #include "game/weapons/FireTypes.h"
 #include "game/weapons/WeaponTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     AI::RegisterAITypes();
     Vehicles::RegisterVehicleTypes();
     Vehicles::RegisterTrafficTypes();
+    Vehicles::RegisterVehicleDamageTypes();
     // After the player's: the weapons add their data to components the character already names.
     Weapons::RegisterWeaponTypes();
     Weapons::RegisterFireTypes();

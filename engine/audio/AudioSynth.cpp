@@ -191,9 +191,26 @@ std::shared_ptr<AudioClip> AudioSynth::Crash(uint32_t seed) {
     return AudioClip::FromFloats("crash", SampleRate, s);
 }
 
+std::shared_ptr<AudioClip> AudioSynth::Skid(uint32_t seed) {
+    auto s = Buffer(1.0f);
+    Noise noise(seed);
+    float band = 0.0f, lower = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = T(i);
+        // A squeal that wavers around 1 kHz over rasping noise; whole cycles per second, so the loop has no seam.
+        float squeal = std::sin(TwoPi * 1040.0f * t + 1.5f * std::sin(TwoPi * 7.0f * t));
+        float n = noise.Next();
+        band += (n - band) * 0.35f;
+        lower += (band - lower) * 0.2f;
+        s[i] = 0.22f * squeal + 0.12f * std::sin(TwoPi * 2080.0f * t) * squeal + 0.3f * (band - lower);
+    }
+    return AudioClip::FromFloats("skid", SampleRate, s);
+}
+
 const std::vector<std::string>& AudioSynth::Names() {
     static const std::vector<std::string> names = {"engine_hum", "shot",  "explosion", "footstep", "siren", "scream",
-                                                   "glass",      "fire",  "laser",     "horn",     "door",  "crash"};
+                                                   "glass",      "fire",  "laser",     "horn",     "door",  "crash",
+                                                   "skid"};
     return names;
 }
 
@@ -210,6 +227,7 @@ std::shared_ptr<AudioClip> AudioSynth::ByName(const std::string& name) {
     if (name == "horn") return Horn();
     if (name == "door") return Door();
     if (name == "crash") return Crash();
+    if (name == "skid") return Skid();
     return nullptr;
 }
 

@@ -33,9 +33,11 @@ public:
     static std::shared_ptr<AudioClip> Door(uint32_t seed = 11);
     // Crunching metal of a collision.
     static std::shared_ptr<AudioClip> Crash(uint32_t seed = 12);
+    // A tyre squealing on asphalt, one second that loops without a seam.
+    static std::shared_ptr<AudioClip> Skid(uint32_t seed = 13);
 
     // By name ("engine_hum", "shot", "explosion", "footstep", "siren", "scream", "glass", "fire", "laser",
-    // "horn", "door", "crash");
+    // "horn", "door", "crash", "skid");
     // nullptr for another name.
     static std::shared_ptr<AudioClip> ByName(const std::string& name);
     static const std::vector<std::string>& Names();

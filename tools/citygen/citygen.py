@@ -55,13 +55,19 @@ def building(name, pos, size, color, climbable=True):
 
 def lamp(name, pos):
     """A street lamp. Its collider sits on the tagged root, which is how lamps are recognised when something hits
-    them; shot or burned out, it sparks and its bulb goes dark."""
+    them; shot or burned out, it sparks and its bulb goes dark. It stands on a kinematic body that a car hitting it
+    hard (or a kick) knocks loose: it falls, goes dark the same way, and is taken away a few seconds later."""
     return {
         "name": name, "tag": "Lamp", "layer": LAYER_DEFAULT, "position": r3([pos[0], pos[1], pos[2]]),
-        "components": [{"type": "BoxCollider", "center": [0, 2.5, 0], "size": [0.2, 5, 0.2]},
+        "components": [{"type": "Rigidbody", "mass": 150, "isKinematic": True, "angularDrag": 0.2,
+                        "customCenterOfMass": True, "centerOfMass": [0, 2.2, 0]},
+                       {"type": "BoxCollider", "center": [0, 2.5, 0], "size": [0.2, 5, 0.2]},
                        {"type": "Health", "maxHealth": 120}, {"type": "Destroyer"},
                        {"type": "BlastExplosion", "effect": "impact_metal", "damage": 0, "radius": 0, "force": 0,
-                        "intactObject": "Bulb", "wreckObject": "Dark Bulb"}],
+                        "intactObject": "Bulb", "wreckObject": "Dark Bulb"},
+                       {"type": "BreakableItem"},
+                       {"type": "AudioSource", "clip": "synth:crash", "volume": 0.9, "pitch": 1.3, "spatial": True,
+                        "minDistance": 3, "maxDistance": 120}],
         "children": [
             {"name": "Post", "position": [0, 2.5, 0], "scale": [0.2, 5, 0.2],
              "components": [renderer("cylinder", "#3A3A40"), nav_source(AREA_BLOCKED)]},

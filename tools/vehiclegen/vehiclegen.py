@@ -9,8 +9,9 @@ The output is committed (assets/templates/car_*.json, wreck_*.json, driver.json)
 The same script always gives the same files.
 
 Conventions of every car: the root sits on the ground between the wheels, facing +z; the driver's door is on the
-left (-x). The root carries the body's rigid body and main collider on the Vehicle layer, tagged "Vehicle"; the
-cabin's and the driver's colliders are children tagged "VehicleCollider". The driver's handle trigger is on the
+left (-x). The root carries the body's rigid body and main collider on the Default layer, tagged "Vehicle"; the
+cabin's and the driver's colliders are children tagged "VehicleCollider". (The Default layer is the one that
+bullets, the cross-hair and the characters' feet meet: a car can be shot, aimed at and stood on.) The driver's handle trigger is on the
 Trigger layer, tagged "HandleTrigger", which the player's hands sensor meets; it stands on the ground facing the
 car, where a character stands to open the door."""
 import argparse
@@ -18,7 +19,7 @@ import json
 import math
 import os
 
-LAYER_VEHICLE, LAYER_TRIGGER = 14, 15
+LAYER_BODY, LAYER_TRIGGER = 0, 15
 GRAVITY = 9.81
 
 
@@ -58,27 +59,27 @@ SEDAN = dict(width=1.8, length=4.4, clearance=0.28, body_height=0.62, cabin_heig
 KINDS = [
     Kind(tid="car_sedan", name="Sedan", catalogue="templates", style="sedan", color="#3B6EA8", trim="#24272C",
          mass=1300, torque=1900, reverse=700, brake=1100, steer=32, top=165, drive=0, gears=5, helper=0.65,
-         traction=0.5, downforce=80, view=dict(angle=18, distance=6.5, height=1.5), **SEDAN),
+         traction=0.5, downforce=80, health=500, view=dict(angle=18, distance=6.5, height=1.5), **SEDAN),
     Kind(tid="car_supersport", name="Super Sport", catalogue="superSportTemplates", style="sport", color="#D2261E",
          trim="#151515", mass=1400, torque=4400, reverse=900, brake=1450, steer=28, top=270, drive=2, gears=6,
-         helper=0.75, traction=0.8, downforce=160, view=dict(angle=15, distance=6.0, height=1.2),
+         helper=0.75, traction=0.8, downforce=160, health=450, view=dict(angle=15, distance=6.0, height=1.2),
          **dict(SEDAN, width=1.96, length=4.5, clearance=0.2, body_height=0.5, cabin_height=0.42, cabin_length=1.6,
                 cabin_offset=-0.45, wheelbase=2.7, radius=0.34, wheel_width=0.3, seat_surface=0.42)),
     Kind(tid="car_police", name="Police Car", catalogue="policeTemplates", style="police", color="#F2F2F2",
          trim="#141820", mass=1450, torque=2700, reverse=800, brake=1250, steer=32, top=200, drive=2, gears=5,
-         helper=0.7, traction=0.6, downforce=100, view=dict(angle=18, distance=6.5, height=1.5), **SEDAN),
+         helper=0.7, traction=0.6, downforce=100, health=600, view=dict(angle=18, distance=6.5, height=1.5), **SEDAN),
     Kind(tid="car_taxi", name="Taxi", catalogue="taxiTemplates", style="taxi", color="#F4C20D", trim="#24272C",
          mass=1350, torque=1800, reverse=700, brake=1100, steer=32, top=160, drive=0, gears=5, helper=0.65,
-         traction=0.5, downforce=80, view=dict(angle=18, distance=6.5, height=1.5), **SEDAN),
+         traction=0.5, downforce=80, health=500, view=dict(angle=18, distance=6.5, height=1.5), **SEDAN),
     Kind(tid="car_ambulance", name="Ambulance", catalogue="ambulanceTemplates", style="van", color="#F7F7F2",
          trim="#2A2D33", mass=3000, torque=3600, reverse=1400, brake=2400, steer=30, top=140, drive=1, gears=5,
-         helper=0.6, traction=0.5, downforce=120, view=dict(angle=20, distance=8.5, height=2.2),
+         helper=0.6, traction=0.5, downforce=120, health=700, view=dict(angle=20, distance=8.5, height=2.2),
          **dict(SEDAN, width=2.1, length=5.8, clearance=0.32, body_height=1.9, cabin_height=0.0, cabin_length=0.0,
                 cabin_offset=0.0, wheelbase=3.6, radius=0.38, wheel_width=0.26, seat_x=0.5, seat_z=1.45,
                 seat_surface=0.95, door_front=2.2, door_length=0.95)),
     Kind(tid="car_firetruck", name="Fire Truck", catalogue="firetruckTemplates", style="truck", color="#C81E1E",
          trim="#2A2A2A", mass=9000, torque=11500, reverse=4500, brake=7000, steer=28, top=115, drive=1, gears=6,
-         helper=0.6, traction=0.5, downforce=200, view=dict(angle=22, distance=12, height=3.0),
+         helper=0.6, traction=0.5, downforce=200, health=1000, view=dict(angle=22, distance=12, height=3.0),
          **dict(SEDAN, width=2.5, length=8.6, clearance=0.42, body_height=1.55, cabin_height=1.15, cabin_length=2.2,
                 cabin_offset=2.9, wheelbase=4.6, radius=0.5, wheel_width=0.36, seat_x=0.55, seat_z=2.9,
                 seat_surface=1.3, door_front=3.85, door_length=1.0, six_wheels=True)),
@@ -212,10 +213,12 @@ def seat_height(s):
 
 
 def wheel(s, name, x, z, spring, damper, travel, mount_y):
-    return {"name": f"Wheel {name}", "layer": LAYER_VEHICLE, "position": r3([x, mount_y, z]),
+    return {"name": f"Wheel {name}", "layer": LAYER_BODY, "position": r3([x, mount_y, z]),
             "components": [{"type": "WheelCollider", "radius": s.radius, "mass": round(20 + s.mass / 200),
                             "suspensionDistance": travel, "spring": spring, "damper": damper,
-                            "forwardGrip": 1.0, "sidewaysGrip": 1.05, "forceAppPointDistance": 0.1}]}
+                            "forwardGrip": 1.0, "sidewaysGrip": 1.05, "forceAppPointDistance": 0.1},
+                           {"type": "WheelEffects"}],
+            "children": wheel_effects(s)}
 
 
 def wheel_model(s, name, x, z, mount_y, burned=False):
@@ -238,6 +241,94 @@ def sound(name, clip, volume, loop=False, pitch=1.0):
     return {"name": name, "components": [c]}
 
 
+def particles(name, rate, lifetime, speed, size, color, gravity, spread, most, pos=(0, 0, 0), burst=0, loop=True,
+              play=True):
+    """An emitter pointing up (its +z turned to the sky), `size` and `color` as (start, end)."""
+    c = {"type": "ParticleSystem", "emissionRate": rate, "startLifetime": lifetime, "startSpeed": speed,
+         "startSize": size[0], "endSize": size[1], "startColor": color[0], "endColor": color[1], "gravity": gravity,
+         "spreadAngle": spread, "maxParticles": most}
+    if burst:
+        c.update({"burstCount": burst, "duration": 0.1})
+    if not loop:
+        c["looping"] = False
+    if not play:
+        c["playOnAwake"] = False
+    return {"name": name, "position": r3(pos), "rotation": [-90, 0, 0], "components": [c]}
+
+
+def flames(scale):
+    return particles("Flames", round(55 * scale), 0.8, round(2.4 * scale, 2), (round(0.7 * scale, 2), 0.2),
+                     ([1.0, 0.55, 0.1, 0.95], [0.9, 0.15, 0.0, 0.0]), -0.3, 28, round(90 * scale))
+
+
+def black_smoke(scale):
+    return particles("Black Smoke", round(20 * scale), 3.0, 2.2, (round(0.8 * scale, 2), round(3.0 * scale, 2)),
+                     ([0.12, 0.11, 0.1, 0.7], [0.1, 0.1, 0.1, 0.0]), -0.05, 15, round(80 * scale), pos=(0, 0.3, 0))
+
+
+def fire_sound(volume):
+    return {"type": "AudioSource", "clip": "synth:fire", "loop": True, "playOnAwake": True, "volume": volume,
+            "spatial": True, "minDistance": 3, "maxDistance": 80}
+
+
+def engine_position(s):
+    """Where the engine burns: over the bonnet, on the cab's roof of the fire truck, the van's front top."""
+    top = s.clearance + s.body_height
+    if s.style == "truck":
+        return [0, top + s.cabin_height, s.cabin_offset + s.cabin_length / 2 - 0.5]
+    if s.style == "van":
+        return [0, top, s.length / 2 - 0.5]
+    return [0, top + 0.02, s.length / 2 - 0.75]
+
+
+def engine_fires(s):
+    """The small fire that smokes from 80 % health down, and the large one from 30 %; both start out."""
+    scale = 1.4 if s.mass > 5000 else 1.0
+    small = {"name": "Engine Smoke", "active": False, "position": r3(engine_position(s)),
+             "components": [fire_sound(0.3)],
+             "children": [
+                 particles("Smoke", 14, 2.2, 1.6, (0.35, round(1.8 * scale, 2)),
+                           ([0.55, 0.55, 0.55, 0.55], [0.4, 0.4, 0.4, 0.0]), -0.05, 12, 60),
+                 particles("Small Flames", 18, 0.45, 1.0, (0.3, 0.08),
+                           ([1.0, 0.6, 0.15, 0.9], [1.0, 0.2, 0.0, 0.0]), -0.2, 20, 30)]}
+    large = {"name": "Engine Fire", "active": False, "position": r3(engine_position(s)),
+             "components": [fire_sound(0.7)], "children": [flames(scale), black_smoke(scale)]}
+    return [small, large]
+
+
+def wheel_effects(s):
+    """Tyre smoke where the tyre meets the road and the skid mark it leaves."""
+    return [particles("Tyre Smoke", 30, 1.2, 0.8, (0.3, 1.4), ([0.85, 0.85, 0.85, 0.5], [0.9, 0.9, 0.9, 0.0]),
+                      -0.05, 40, 40, pos=(0, -s.radius, 0), play=False),
+            {"name": "Skid Mark", "components": [
+                {"type": "TrailRenderer", "time": 12, "width": round(s.wheel_width, 3), "emitting": False,
+                 "color": [0.05, 0.05, 0.05, 0.75], "minVertexDistance": 0.15, "maxPoints": 400}]}]
+
+
+def siren(s):
+    """The flashing lights (and the wail) of a police or service vehicle, dark until its service turns them on."""
+    top = s.clearance + s.body_height
+    if s.style == "police":
+        y, z, x = top + s.cabin_height + 0.18, s.cabin_offset, 0.32
+    elif s.style == "van":
+        y, z, x = top + 0.2, s.length / 2 - 0.3, 0.6
+    elif s.style == "truck":
+        y, z, x = top + s.cabin_height + 0.22, s.cabin_offset + 0.6, 0.8
+    else:
+        return None
+
+    def glow(name, side, color):
+        return {"name": name, "position": r3([side * x, 0, 0]),
+                "components": [{"type": "Light", "kind": "point", "color": color, "intensity": 0.0, "glowSize": 1.1,
+                                "enabled": False}]}
+    return {"name": "Siren", "position": r3([0, y, z]),
+            "components": [{"type": "SireneController", "enabled": False, "light1": "Red Glow",
+                            "light2": "Blue Glow", "speed": 2.5, "maxLightIntensity": 1.6, "sound": ""},
+                           {"type": "AudioSource", "clip": "synth:siren", "loop": True, "volume": 0.6,
+                            "spatial": True, "minDistance": 5, "maxDistance": 200}],
+            "children": [glow("Red Glow", -1, [1.0, 0.1, 0.1]), glow("Blue Glow", 1, [0.15, 0.3, 1.0])]}
+
+
 def colliders(s):
     """The body's main collider (on the root, in the component list) and the tagged children."""
     w, L, c, h = s.width, s.length, s.clearance, s.body_height
@@ -245,16 +336,16 @@ def colliders(s):
     children = []
     top = c + h
     if s.style in ("sedan", "police", "taxi", "sport"):
-        children.append({"name": "Cabin Collider", "tag": "VehicleCollider", "layer": LAYER_VEHICLE,
+        children.append({"name": "Cabin Collider", "tag": "VehicleCollider", "layer": LAYER_BODY,
                          "position": r3([0, top + s.cabin_height / 2, s.cabin_offset]),
                          "components": [{"type": "BoxCollider",
                                          "size": r3([w * 0.84, s.cabin_height, s.cabin_length * 0.8])}]})
     elif s.style == "truck":
-        children.append({"name": "Cab Collider", "tag": "VehicleCollider", "layer": LAYER_VEHICLE,
+        children.append({"name": "Cab Collider", "tag": "VehicleCollider", "layer": LAYER_BODY,
                          "position": r3([0, top + s.cabin_height / 2, s.cabin_offset]),
                          "components": [{"type": "BoxCollider", "size": r3([w, s.cabin_height, s.cabin_length])}]})
     # Stands for the driver's body in hits: a shot through the window finds the driver.
-    children.append({"name": "Driver Collider", "tag": "VehicleCollider", "layer": LAYER_VEHICLE,
+    children.append({"name": "Driver Collider", "tag": "VehicleCollider", "layer": LAYER_BODY,
                      "position": r3([-w / 2 + s.seat_x, s.seat_surface + 0.45, s.seat_z]),
                      "components": [{"type": "BoxCollider", "size": [0.45, 0.7, 0.45]}]})
     return main, children
@@ -287,7 +378,12 @@ def car(s):
         sound("Horn", "synth:horn", 0.8, pitch=0.85 if s.mass > 2500 else 1.0),
         sound("Door Open Sound", "synth:door", 0.7, pitch=1.1),
         sound("Door Close Sound", "synth:door", 0.8, pitch=0.9),
+        sound("Skid Sound", "synth:skid", 0.5, loop=True),
     ]
+    children += engine_fires(s)
+    light_bar = siren(s)
+    if light_bar:
+        children.append(light_bar)
     for name, x, z in wheels:
         children.append(wheel(s, name, x, z, spring, damper, travel, mount_y))
     for name, x, z in wheels:
@@ -316,9 +412,14 @@ def car(s):
         {"type": "CarSounds", "idleEngine": "Engine Sound", "crash": "Crash Sound", "horn": "Horn",
          "openDoor": "Door Open Sound", "closeDoor": "Door Close Sound"},
         {"type": "VehicleTemplateId", "tid": s.tid},
+        {"type": "Health", "maxHealth": s.health},
+        {"type": "VehicleExplosion", "burnedVehicleTemplate": s.tid.replace("car_", "wreck_"),
+         "engineFire1": "Engine Smoke", "engineFire2": "Engine Fire"},
+        {"type": "FireManager"},
+        {"type": "SkidEffectControl", "enabled": False, "audioSource": "Skid Sound"},
     ]
     children.append({"name": "Passenger Door", "components": [{"type": "DoorReservator"}]})
-    return {"name": s.name, "tag": "Vehicle", "layer": LAYER_VEHICLE, "components": components, "children": children}
+    return {"name": s.name, "tag": "Vehicle", "layer": LAYER_BODY, "components": components, "children": children}
 
 
 def wreck(s):
@@ -342,11 +443,28 @@ def wreck(s):
         children.append(wheel_model(s, name, x, z - 0.0, mount_y - sink + 0.1, burned=True))
     main = {"type": "BoxCollider", "center": r3([0, s.clearance - sink + s.body_height / 2, 0]),
             "size": r3([s.width, s.body_height, s.length])}
-    return {"name": f"{s.name} Wreck", "layer": LAYER_VEHICLE,
-            "components": [{"type": "Rigidbody", "mass": round(s.mass * 0.8), "drag": 0.3, "angularDrag": 1.0,
+    # It goes up in a fireball, hops on the blast and burns on until water puts it out or it is taken away.
+    roof = s.clearance - sink + s.body_height
+    scale = 1.6 if s.mass > 5000 else 1.25
+    children.append({"name": "Fire", "position": r3([0, roof, 0]), "components": [fire_sound(0.8)],
+                     "children": [flames(scale), black_smoke(scale)]})
+    children.append({"name": "Blast", "position": r3([0, roof * 0.6, 0]),
+                     "components": [{"type": "AudioSource", "clip": "synth:explosion", "playOnAwake": True,
+                                     "volume": 1.0, "spatial": True, "minDistance": 5, "maxDistance": 250}],
+                     "children": [particles("Fireball", 0, 1.2, 9.0, (1.2, 2.4),
+                                            ([1.0, 0.6, 0.15, 1.0], [0.3, 0.25, 0.2, 0.0]), -0.2, 60,
+                                            round(120 * scale), burst=round(90 * scale), loop=False)]})
+    mass = round(s.mass * 0.8)
+    return {"name": f"{s.name} Wreck", "tag": "Vehicle", "layer": LAYER_BODY,
+            "components": [{"type": "Rigidbody", "mass": mass, "drag": 0.3, "angularDrag": 1.0,
                             "customCenterOfMass": True,
                             "centerOfMass": r3([0, s.clearance - sink + s.body_height * 0.3, 0])},
-                           main],
+                           main,
+                           # Kicks and the laser find it by its health; it has nothing more to lose.
+                           {"type": "Health", "maxHealth": 100000},
+                           {"type": "FireManager", "wreckFire": "Fire"},
+                           {"type": "WreckDestroyer"},
+                           {"type": "odkopVehicle", "radius": 5, "power": round(mass * 3.5)}],
             "children": children}
 
 
