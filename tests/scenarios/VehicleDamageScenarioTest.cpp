@@ -8,6 +8,7 @@
 #include "FireCityScenario.h"
 #include "engine/data/RunReport.h"
 #include "engine/physics/Collider.h"
+#include "game/ai/FiresMonitor.h"
 #include "game/core/Health.h"
 #include "game/vehicles/CarDriver.h"
 #include "game/vehicles/VehicleComponents.h"
@@ -100,6 +101,13 @@ TEST(VehicleDamageScenario, ACrewedCarShotUntilItExplodesSmokesBurnsKillsItsDriv
     const nlohmann::json report = Engine::RunReport::Build(*city.world);
     EXPECT_EQ(report["damage"]["exploded"], 1);
     EXPECT_EQ(report["damage"]["wrecks"], 1);
+    EXPECT_EQ(report["traffic"]["wrecks"], 1);
+
+    // The fire brigade's list has it at its next look.
+    auto* fires = city.world->FindObjectOfType<App::AI::FiresMonitor>();
+    ASSERT_TRUE(fires);
+    city.Run(App::AI::FiresMonitor::CheckInterval + 0.1f);
+    EXPECT_EQ(fires->FindFireWithinDistance(where, 10.0f), wreck->GetComponent<App::Util::FireManager>());
 }
 
 struct HitCase {

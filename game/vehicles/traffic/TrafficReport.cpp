@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/data/RunReport.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/vehicles/damage/VehicleDamageReport.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 #include "game/vehicles/traffic/WaysControl.h"
 
@@ -23,9 +24,13 @@ nlohmann::json TrafficReport::Build(Engine::World& world) {
     int lights = 0;
     for (WaysControl* junction : world.FindObjectsOfType<WaysControl>())
         if (junction->TCActive) ++lights;
-    // Burned-out cars arrive with the vehicle damage.
-    return {{"vehicles", vehicles}, {"moving", moving}, {"stoppedAtLights", atLights}, {"queued", queued},
-            {"wrecks", 0},          {"farBrains", far},  {"junctionsWithLights", lights}};
+    return {{"vehicles", vehicles},
+            {"moving", moving},
+            {"stoppedAtLights", atLights},
+            {"queued", queued},
+            {"wrecks", VehicleDamageReport::Wrecks(world)},
+            {"farBrains", far},
+            {"junctionsWithLights", lights}};
 }
 
 void TrafficReport::Add(Engine::World& world) {
