@@ -1,6 +1,7 @@
-// Traffic cars in the real city: one keeps to its lanes and turns at the junctions for a minute without leaving
-// the road; two on a street whose light is red stop at the stop line and queue, and go on when it turns green; one
-// stops short of the player standing in its lane.
+// Traffic cars in the real city: the city's own traffic keeps driving; one car keeps to its lanes and turns at the
+// junctions for a minute without leaving the road; two on a street whose light is red stop at the stop line and
+// queue, and go on when it turns green; one stops short of the player standing in its lane; a forced brake holds a
+// car; a damaged car loses its driver once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,10 @@
 #include <vector>
 
 #include "TrafficCityScenario.h"
+#include "game/core/Health.h"
+#include "game/vehicles/CarDriver.h"
+#include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/car/AICarControl.h"
 #include "game/vehicles/traffic/TrafficReport.h"
 
 using App::Vehicles::AIVehicle;
@@ -32,6 +37,7 @@ std::string StreetOf(const NodeConnector* connector) {
 TEST(TrafficScenario, ACarKeepsToItsLanesAndTurnsAtJunctionsForAMinuteWithoutLeavingTheRoad) {
     Scenario::TrafficCity city;
     ASSERT_TRUE(city.loaded);
+    city.ClearTraffic();
     AIVehicle* car = city.AddCar("Traffic Car", "Street EW 2-1", "1", true, 3.5f);
     ASSERT_TRUE(car);
     std::vector<std::string> junctions, streets;
@@ -103,6 +109,7 @@ TEST(TrafficScenario, ACarKeepsToItsLanesAndTurnsAtJunctionsForAMinuteWithoutLea
 TEST(TrafficScenario, CarsStopAtARedLightQueueAndGoOnGreen) {
     Scenario::TrafficCity city;
     ASSERT_TRUE(city.loaded);
+    city.ClearTraffic();
     // North along the two-way street to the crossing at (52, 0), whose lights give east-west 12 s of green first.
     WaysControl* junction = city.Junction(4, 3);
     ASSERT_TRUE(junction);
@@ -149,6 +156,7 @@ TEST(TrafficScenario, CarsStopAtARedLightQueueAndGoOnGreen) {
 TEST(TrafficScenario, ACarStopsShortOfThePlayerStandingInItsLane) {
     Scenario::TrafficCity city;
     ASSERT_TRUE(city.loaded);
+    city.ClearTraffic();
     city.Settle();
     // East along the two-way street at z = -52, the player in its lane 21 m ahead, well before the next crossing.
     AIVehicle* car = city.AddCar("Traffic Car", "Street EW 2-2", "1", true, 3.5f);
@@ -168,6 +176,87 @@ TEST(TrafficScenario, ACarStopsShortOfThePlayerStandingInItsLane) {
     EXPECT_GT(stoodAt.x - bumper, 0.4f);  // the player's body is 0.3 m round
     EXPECT_LT(stoodAt.x - bumper, 5.0f);
     EXPECT_NEAR(At(car).z, spot.z, 2.0f);  // in its lane
+}
+
+TEST(TrafficScenario, TheCitysTrafficDrivesFromTheStartWithADriverInEveryCar) {
+    Scenario::TrafficCity city;
+    ASSERT_TRUE(city.loaded);
+    Engine::GameObject* traffic = city.world->Find("Traffic");
+    ASSERT_TRUE(traffic);
+    std::vector<AIVehicle*> cars;
+    std::vector<Vec3> starts;
+    for (Engine::Transform* car : traffic->GetTransform().Children()) {
+        cars.push_back(car->GetGameObject().GetComponent<AIVehicle>());
+        ASSERT_TRUE(cars.back());
+        starts.push_back(car->Position());
+    }
+    ASSERT_EQ(cars.size(), 10u);
+    city.Run(20.0f);
+    for (size_t i = 0; i < cars.size(); ++i) {
+        AIVehicle* car = cars[i];
+        EXPECT_EQ(car->vehicleStatus, App::Vehicles::VehicleStatus::AI) << car->Name();
+        EXPECT_TRUE(car->AIActive) << car->Name();
+        auto* vehicle = car->GetComponent<App::Vehicles::VehicleComponents>();
+        ASSERT_TRUE(vehicle && vehicle->driver) << car->Name();
+        EXPECT_EQ(vehicle->driver->GetGameObject().Name(), car->Name() + " Driver");
+        // Every car has driven on along the streets.
+        const Vec3 p = At(car);
+        EXPECT_GT(std::hypot(p.x - starts[i].x, p.z - starts[i].z), 15.0f) << car->Name();
+        EXPECT_TRUE(Scenario::TrafficCity::OnRoad(p, 0.5f)) << car->Name() << " at " << p.x << ", " << p.z;
+    }
+    const nlohmann::json report = App::Vehicles::TrafficReport::Build(*city.world);
+    EXPECT_EQ(report["vehicles"], 10);
+    EXPECT_EQ(report["moving"].get<int>() + report["stoppedAtLights"].get<int>() + report["queued"].get<int>(), 10);
+}
+
+TEST(TrafficScenario, AForcedBrakeHoldsACarWhateverItsBrainSays) {
+    Scenario::TrafficCity city;
+    ASSERT_TRUE(city.loaded);
+    city.ClearTraffic();
+    AIVehicle* car = city.AddCar("Traffic Car", "Street EW 2-1", "1", true, 3.5f);
+    ASSERT_TRUE(car);
+    city.Run(3.0f);
+    ASSERT_GT(Speed(car), 4.0f);
+    car->GetComponent<App::Vehicles::AICarControl>()->ForceBrake(3.0f);
+    city.Run(2.5f);
+    EXPECT_LT(Speed(car), 0.3f);
+    const Vec3 held = At(car);
+    city.Run(0.4f);
+    EXPECT_LT(std::hypot(At(car).x - held.x, At(car).z - held.z), 0.2f);
+    city.Run(2.0f);  // released: drives on
+    EXPECT_GT(Speed(car), 2.0f);
+}
+
+TEST(TrafficScenario, ADamagedCarLosesItsDriverOnce) {
+    Scenario::TrafficCity city;
+    ASSERT_TRUE(city.loaded);
+    city.ClearTraffic();
+    AIVehicle* car = city.AddCar("Traffic Car", "Street EW 2-1", "1", true, 3.5f, 0.0f, "car_sedan",
+                                 nlohmann::json::array({{{"type", "Health"}, {"maxHealth", 1000}}}));
+    ASSERT_TRUE(car);
+    city.Run(1.0f);
+    auto* vehicle = car->GetComponent<App::Vehicles::VehicleComponents>();
+    ASSERT_TRUE(vehicle->driver);
+    Engine::GameObject* person = &vehicle->driver->GetGameObject();
+    auto* driverHealth = person->GetComponent<App::Health>();
+    auto* driver = person->GetComponent<App::Vehicles::CarDriver>();
+    ASSERT_TRUE(driverHealth && driver);
+    const float full = driverHealth->GetCurrentHealthNumeric();
+    auto* health = car->GetComponent<App::Health>();
+    health->ApplyDamage(50.0f, 0, nullptr);  // 95 %: the driver stays
+    city.Run(0.5f);
+    EXPECT_EQ(vehicle->driver.Get(), &person->GetTransform());
+    EXPECT_FLOAT_EQ(driverHealth->GetCurrentHealthNumeric(), full);
+    health->ApplyDamage(100.0f, 0, nullptr);  // 85 %
+    city.Run(0.2f);
+    EXPECT_FLOAT_EQ(driverHealth->GetCurrentHealthNumeric(), full - 1.0f);
+    health->ApplyDamage(200.0f, 0, nullptr);  // later damage does not make it happen again
+    city.Run(6.0f);
+    EXPECT_FLOAT_EQ(driverHealth->GetCurrentHealthNumeric(), full - 1.0f);
+    EXPECT_FALSE(driver->running);
+    EXPECT_FALSE(vehicle->driver);
+    EXPECT_EQ(car->vehicleStatus, App::Vehicles::VehicleStatus::EmptyOff);
+    EXPECT_GT(std::hypot(person->GetTransform().Position().x - At(car).x, person->GetTransform().Position().z - At(car).z), 0.8f);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Generates the city scene "SmallCity (Simple)" from a seed: a grid of streets (roads are navigation area 3,
-sidewalks area 0), blocks of buildings of varied height on the Climbable layer, lamps, the tagged spawn points
-and named anchors for the road network, shops, garages, taxi spots and the helipad.
+sidewalks area 0), blocks of buildings of varied height on the Climbable layer, lamps, the tagged spawn points,
+the road network with its junctions and traffic lights, the traffic that drives it from the start, and named
+anchors for shops, garages, taxi spots and the helipad.
 
 The output is committed (assets/scenes/SmallCity (Simple).json); run this again after changing it:
     python3 tools/citygen/citygen.py --seed 7 --out "assets/scenes/SmallCity (Simple).json"
@@ -325,13 +326,8 @@ def traffic_light(arm, road_width, go):
                 lamp_head("Green", 2.85, "#2AE04A", go)]}
 
 
-def road_network(blocks, pitch, half, road_width):
-    def line(k):
-        return -half + road_width / 2 + k * pitch
-
-    def junction_name(i, j):
-        return f"Junction {i}-{j}"
-
+def streets_of(blocks):
+    """Every street between two neighbouring crossings, with its first and last crossing in its node order."""
     streets = []
     for axis in ("EW", "NS"):
         for ln in range(blocks + 1):
@@ -341,6 +337,31 @@ def road_network(blocks, pitch, half, road_width):
                 first, last = (a, b) if direction > 0 else (b, a)
                 streets.append({"name": f"Street {axis} {ln}-{seg}", "axis": axis, "first": first, "last": last,
                                 "oneWay": (axis, ln) in ONE_WAY_STREETS})
+    return streets
+
+
+def street_nodes(st, pitch, half, road_width):
+    """Where the nodes "1".."N" of a street stand, on its centre line, and the unit direction of their order."""
+    def line(k):
+        return -half + road_width / 2 + k * pitch
+    (fi, fj), (li, lj) = st["first"], st["last"]
+    start, end = (line(fi), line(fj)), (line(li), line(lj))
+    length = abs(end[0] - start[0]) + abs(end[1] - start[1])
+    ux, uz = (end[0] - start[0]) / length, (end[1] - start[1]) / length
+    inset = road_width / 2
+    step = (length - 2 * inset) / (NODES_PER_STREET - 1)
+    return [(start[0] + ux * (inset + k * step), start[1] + uz * (inset + k * step))
+            for k in range(NODES_PER_STREET)], (ux, uz)
+
+
+def road_network(blocks, pitch, half, road_width):
+    def line(k):
+        return -half + road_width / 2 + k * pitch
+
+    def junction_name(i, j):
+        return f"Junction {i}-{j}"
+
+    streets = streets_of(blocks)
 
     # Every street end at a crossing is an arm of that junction.
     arms = {}
@@ -390,14 +411,9 @@ def road_network(blocks, pitch, half, road_width):
     paths = []
     for st in streets:
         (fi, fj), (li, lj) = st["first"], st["last"]
-        start, end = (line(fi), line(fj)), (line(li), line(lj))
-        length = abs(end[0] - start[0]) + abs(end[1] - start[1])
-        ux, uz = (end[0] - start[0]) / length, (end[1] - start[1]) / length
-        inset = road_width / 2
-        step = (length - 2 * inset) / (NODES_PER_STREET - 1)
+        spots, _ = street_nodes(st, pitch, half, road_width)
         nodes = []
         for k in range(1, NODES_PER_STREET + 1):
-            t = inset + (k - 1) * step
             prev = f"../../{junction_name(fi, fj)}" if k == 1 else f"../{k - 1}"
             nxt = f"../../{junction_name(li, lj)}" if k == NODES_PER_STREET else f"../{k + 1}"
             node = {"type": "Node", "previousNode": prev, "nextNode": nxt, "previousNodeConnector": prev,
@@ -405,7 +421,7 @@ def road_network(blocks, pitch, half, road_width):
                     "widthDistance": ONE_WAY_LANE_WIDTH if st["oneWay"] else TWO_WAY_LANE_WIDTH,
                     "trafficMode": TRAFFIC_GO, "mode": "OnWay" if st["oneWay"] else "TwoWay",
                     "parentPath": st["name"], "firistNode": k == 1, "lastNode": k == NODES_PER_STREET}
-            obj = {"name": str(k), "layer": LAYER_NODE, "position": r3([start[0] + ux * t, 0.05, start[1] + uz * t]),
+            obj = {"name": str(k), "layer": LAYER_NODE, "position": r3([spots[k - 1][0], 0.05, spots[k - 1][1]]),
                    "components": [node, {"type": "NodeConnector"}]}
             light = lit.get((st["name"], str(k)))
             if light:
@@ -416,6 +432,47 @@ def road_network(blocks, pitch, half, road_width):
             nodes.append(obj)
         paths.append({"name": st["name"], "children": nodes})
     return {"name": "Road Network", "components": [{"type": "TrafficNodes"}], "children": junctions + paths}
+
+
+# The traffic that drives the city from the start: (template, street, node, along the node order), spread over the
+# town away from the start's crossing. On a one-way street a car drives in the node order.
+TRAFFIC = [
+    ("car_sedan", "Street EW 1-1", 2, True), ("car_taxi", "Street NS 1-4", 3, True),
+    ("car_sedan", "Street EW 5-4", 2, True), ("car_police", "Street NS 5-2", 3, False),
+    ("car_sedan", "Street EW 0-3", 2, False), ("car_supersport", "Street NS 6-4", 2, True),
+    ("car_taxi", "Street EW 2-5", 3, False), ("car_ambulance", "Street NS 0-1", 2, True),
+    ("car_sedan", "Street EW 6-1", 2, True), ("car_firetruck", "Street NS 4-5", 3, False),
+]
+TWO_WAY_LANE = 3.5
+
+
+def traffic(blocks, pitch, half, road_width):
+    """Cars with drivers on the road network, placed as the spawners place them: at a node, facing the next one
+    along the way they go, in their lane, their route set and their brain on."""
+    streets = {st["name"]: st for st in streets_of(blocks)}
+    network = "/Anchors/Road Network/"
+    cars = []
+    for index, (template, name, node, forward) in enumerate(TRAFFIC):
+        st = streets[name]
+        spots, (ux, uz) = street_nodes(st, pitch, half, road_width)
+        dx, dz = (ux, uz) if forward else (-ux, -uz)
+        lane = 0.0 if st["oneWay"] else TWO_WAY_LANE
+        # The car's right is (dz, -dx).
+        x, z = spots[node - 1][0] + dz * lane, spots[node - 1][1] - dx * lane
+        ahead = node + 1 if forward else node - 1
+        ahead_path = network + name + "/" + str(ahead)
+        if ahead < 1 or ahead > NODES_PER_STREET:
+            (i, j) = st["last"] if forward else st["first"]
+            ahead_path = network + f"Junction {i}-{j}"
+        yaw = {(1, 0): 90, (-1, 0): 270, (0, 1): 0, (0, -1): 180}[(round(dx), round(dz))]
+        label = f"Traffic {index + 1}"
+        cars.append({
+            "template": template, "name": label, "position": r3([x, 0.04, z]), "rotation": [0, yaw, 0],
+            "set": {"AIVehicle": {"vehicleStatus": 2, "currentNodeConnector": network + name + "/" + str(node),
+                                  "nextNodeConnector": ahead_path, "wayMove": 2 if forward else 3,
+                                  "myStatus": "PreviousPoint" if forward else "NextPoint", "widthDistance": lane}},
+            "components": [{"type": "CrewOnStart", "driverTemplate": "driver", "driverName": label + " Driver"}]})
+    return {"name": "Traffic", "children": cars}
 
 
 def generate(seed, blocks, block_size, road_width, sidewalk_width):
@@ -503,6 +560,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
     ]}
     objects.append(anchors)
+    objects.append(traffic(blocks, pitch, half, road_width))
     return {"name": "SmallCity (Simple)", "generator": {"seed": seed, "blocks": blocks, "blockSize": block_size,
                                                          "roadWidth": road_width, "sidewalkWidth": sidewalk_width},
             "objects": objects}

@@ -351,6 +351,23 @@ def colliders(s):
     return main, children
 
 
+# What the traffic brain's rays see: default objects, fallen people, the player, people, buildings and vehicles.
+TRAFFIC_RAY_LAYERS = [0, 9, 11, 12, 13, 14]
+
+
+def traffic_brain(s):
+    """The traffic brain and its drive, with the sensor point the rays start from, 1.5 m ahead of the bumper so
+    that a car braking from its 20 km/h for something 5 m from the sensor stops short of it. The rays reach half
+    their full length: a car that sees another one ahead stops behind it before it swerves out of its lane. It
+    steers straight at where it wants to go and takes the next node 6 m from it, which keeps it in its lane
+    round the corners even when it is far from the player and thinks only a few times a second."""
+    sensor = {"name": "Sensor Point", "position": r3([0, 0.6, s.length / 2 + 1.5])}
+    mask = sum(1 << layer for layer in TRAFFIC_RAY_LAYERS)
+    brain = {"type": "AIVehicle", "raycastPoint": "Sensor Point", "layerMask": mask, "steerSpeed": 3,
+             "nextNodeDistance": 6, "rayCastLentgh": 0.5}
+    return [brain, {"type": "AICarControl", "maxSpeed": 20}], [sensor]
+
+
 def car(s):
     wheels = wheel_positions(s)
     spring, damper, travel, mount_y = suspension(s, len(wheels))
@@ -389,6 +406,7 @@ def car(s):
     for name, x, z in wheels:
         children.append(wheel_model(s, name, x, z, mount_y))
 
+    brain, brain_children = traffic_brain(s)
     components = [
         {"type": "Rigidbody", "mass": s.mass, "drag": 0.02, "angularDrag": 0.5, "continuousCollision": True,
          "customCenterOfMass": True, "centerOfMass": r3([0, s.clearance + s.body_height * 0.25, 0])},
@@ -406,7 +424,7 @@ def car(s):
          "aiVehicle": "", "carSounds": "",
          "cameraViewSetting": dict(s.view, cameraViews=["Camera View Bonnet", "Camera View High"])},
         {"type": "DoorReservator"},
-        {"type": "AIVehicle"},
+        *brain,
         {"type": "PlayerCarControl"},
         {"type": "CarStopper"},
         {"type": "CarSounds", "idleEngine": "Engine Sound", "crash": "Crash Sound", "horn": "Horn",
@@ -419,6 +437,7 @@ def car(s):
         {"type": "SkidEffectControl", "enabled": False, "audioSource": "Skid Sound"},
     ]
     children.append({"name": "Passenger Door", "components": [{"type": "DoorReservator"}]})
+    children += brain_children
     return {"name": s.name, "tag": "Vehicle", "layer": LAYER_BODY, "components": components, "children": children}
 
 

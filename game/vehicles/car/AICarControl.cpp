@@ -2,10 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CarController.h"
-#include "engine/physics/ICarEngineSound.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/ComponentLookupExtensions.h"
+#include "game/core/DamageTypes.h"
 #include "game/core/Health.h"
+#include "game/vehicles/CarDriver.h"
+#include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/car/CarSounds.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 
 namespace App::Vehicles {
@@ -14,25 +17,34 @@ void AICarControl::Awake() {
     _body.Reset(GetComponentSafe<Engine::Rigidbody>(*this));
     carController.Reset(GetComponentSafe<Engine::CarController>(*this));
     ai.Reset(GetComponentSafe<AIVehicle>(*this));
+    carSounds.Reset(GetComponent<CarSounds>());
+    components.Reset(GetComponent<VehicleComponents>());
     health.Reset(GetComponent<Health>());
-    for (auto& component : GetGameObject().Components())
-        if (auto* sound = dynamic_cast<Engine::ICarEngineSound*>(component.get()))
-            if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(sound)) {
-                carAudio.Reset(behaviour);
-                break;
-            }
+    if (AIVehicle* brain = ai.Get())
+        if (CarSounds* sounds = carSounds.Get(); sounds && sounds->horn) brain->horn = sounds->horn;
 }
 
 void AICarControl::ForceBrake(float duration) { forceBrakeTimer.Run(duration); }
 
+void AICarControl::Update() {
+    if (carDriverStoped) return;
+    AIVehicle* brain = ai.Get();
+    Health* hp = health.Get();
+    VehicleComponents* vehicle = components.Get();
+    if (!brain || !hp || !vehicle || brain->vehicleStatus != VehicleStatus::AI) return;
+    if (hp->GetCurrentHealth() >= DriverLeavesBelow) return;
+    Engine::Transform* seated = vehicle->driver.Get();
+    CarDriver* driver = seated ? seated->GetGameObject().GetComponent<CarDriver>() : nullptr;
+    if (!driver || driver->isPlayer) return;
+    carDriverStoped = true;
+    driver->Stop();
+    if (auto* driverHealth = seated->GetGameObject().GetComponent<Health>())
+        driverHealth->ApplyDamage(1.0f, DamageTypes::Shot, nullptr);
+}
+
 void AICarControl::FixedUpdate() {
     AIVehicle* brain = ai.Get();
-    if (!brain) return;
-    if (Engine::Behaviour* sound = carAudio.Get()) {
-        const bool on = brain->vehicleStatus != VehicleStatus::EmptyOff;
-        if (sound->IsEnabled() != on) sound->SetEnabled(on);
-    }
-    if (brain->vehicleStatus != VehicleStatus::AI) return;
+    if (!brain || brain->vehicleStatus != VehicleStatus::AI) return;
     Engine::CarController* car = carController.Get();
     Engine::Rigidbody* body = _body.Get();
     if (!car || !body) return;

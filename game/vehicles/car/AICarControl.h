@@ -3,7 +3,9 @@
 // steering, acceleration and brake into the car controller's inputs. The handbrake holds the car whenever the
 // brain brakes or asks for no acceleration; a negative acceleration reverses; above `maxSpeed` (km/h, times
 // `maxSpeedHurryCoeff` while the brain chases a target) the car coasts. ForceBrake holds it for a while whatever
-// the brain says. The engine sound runs unless the car is parked with its engine off.
+// the brain says. It hands the car's horn to the brain. Once a brain-driven car has lost a tenth of its health,
+// its driver (unless it is the player) gets out, hurt by a shot's worth of one point so that it reacts as
+// attacked; this happens once per car. (The engine sound follows the occupancy through the car's sounds.)
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/DurationTimer.h"
@@ -20,9 +22,13 @@ class Health;
 namespace App::Vehicles {
 
 class AIVehicle;
+class CarSounds;
+class VehicleComponents;
 
 class AICarControl : public Engine::Behaviour {
 public:
+    static constexpr float DriverLeavesBelow = 0.9f;  // share of the car's health
+
     // Designer data.
     float maxSpeedHurryCoeff = 1.5f;
     float maxSpeed = 25.0f;  // km/h
@@ -31,8 +37,9 @@ public:
     Engine::Ref<Engine::Rigidbody> _body;
     Engine::Ref<Engine::CarController> carController;
     Engine::Ref<AIVehicle> ai;
-    Engine::Ref<Engine::Behaviour> carAudio;
-    Engine::Ref<Health> health;
+    Engine::Ref<CarSounds> carSounds;
+    Engine::Ref<VehicleComponents> components;
+    Engine::Ref<Health> health;  // optional
 
     bool carDriverStoped = false;
     DurationTimer forceBrakeTimer;
@@ -41,6 +48,7 @@ public:
     void ForceBrake(float duration);
 
     void Awake() override;
+    void Update() override;
     void FixedUpdate() override;
 };
 
