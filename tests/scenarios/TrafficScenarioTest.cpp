@@ -1,7 +1,7 @@
 // Traffic cars in the real city: the city's own traffic keeps driving; one car keeps to its lanes and turns at the
 // junctions for a minute without leaving the road; two on a street whose light is red stop at the stop line and
 // queue, and go on when it turns green; one stops short of the player standing in its lane; a forced brake holds a
-// car; a damaged car loses its driver once.
+// car with its skid marks on; a damaged car loses its driver once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "game/vehicles/CarDriver.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/car/AICarControl.h"
+#include "game/vehicles/skid/SkidEffectControl.h"
 #include "game/vehicles/traffic/TrafficReport.h"
 
 using App::Vehicles::AIVehicle;
@@ -217,14 +218,19 @@ TEST(TrafficScenario, AForcedBrakeHoldsACarWhateverItsBrainSays) {
     ASSERT_TRUE(car);
     city.Run(3.0f);
     ASSERT_GT(Speed(car), 4.0f);
+    auto* skid = car->GetComponent<App::Vehicles::Skid::SkidEffectControl>();
+    ASSERT_TRUE(skid);
+    EXPECT_FALSE(skid->EffectEnabled());
     car->GetComponent<App::Vehicles::AICarControl>()->ForceBrake(3.0f);
     city.Run(2.5f);
     EXPECT_LT(Speed(car), 0.3f);
+    EXPECT_TRUE(skid->EffectEnabled());  // skid marks while it is held
     const Vec3 held = At(car);
     city.Run(0.4f);
     EXPECT_LT(std::hypot(At(car).x - held.x, At(car).z - held.z), 0.2f);
     city.Run(2.0f);  // released: drives on
     EXPECT_GT(Speed(car), 2.0f);
+    EXPECT_FALSE(skid->EffectEnabled());
 }
 
 TEST(TrafficScenario, ADamagedCarLosesItsDriverOnce) {

@@ -9,6 +9,7 @@
 #include "game/vehicles/CarDriver.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/car/CarSounds.h"
+#include "game/vehicles/skid/SkidEffectControl.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 
 namespace App::Vehicles {
@@ -20,11 +21,16 @@ void AICarControl::Awake() {
     carSounds.Reset(GetComponent<CarSounds>());
     components.Reset(GetComponent<VehicleComponents>());
     health.Reset(GetComponent<Health>());
+    skidEffectControl.Reset(GetComponent<Skid::SkidEffectControl>());
     if (AIVehicle* brain = ai.Get())
         if (CarSounds* sounds = carSounds.Get(); sounds && sounds->horn) brain->horn = sounds->horn;
 }
 
-void AICarControl::ForceBrake(float duration) { forceBrakeTimer.Run(duration); }
+void AICarControl::ForceBrake(float duration) {
+    forceBrakeTimer.Run(duration);
+    if (Skid::SkidEffectControl* skid = skidEffectControl.Get(); skid && !skid->EffectEnabled())
+        skid->SetEffectEnabled(true);
+}
 
 void AICarControl::Update() {
     if (carDriverStoped) return;
@@ -50,6 +56,8 @@ void AICarControl::FixedUpdate() {
     if (!car || !body) return;
 
     const bool forced = forceBrakeTimer.InProgress();
+    if (Skid::SkidEffectControl* skid = skidEffectControl.Get(); !forced && skid && skid->EffectEnabled())
+        skid->SetEffectEnabled(false);
     float handbrake = forced || brain->AIBrake || brain->AIAccel == 0.0f ? 1.0f : 0.0f;
     const float cap = maxSpeed * (brain->TargetTransform() ? maxSpeedHurryCoeff : 1.0f);
     float accel = 0.0f;

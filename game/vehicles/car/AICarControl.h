@@ -3,7 +3,7 @@
 // steering, acceleration and brake into the car controller's inputs. The handbrake holds the car whenever the
 // brain brakes or asks for no acceleration; a negative acceleration reverses; above `maxSpeed` (km/h, times
 // `maxSpeedHurryCoeff` while the brain chases a target) the car coasts. ForceBrake holds it for a while whatever
-// the brain says. It hands the car's horn to the brain. Once a brain-driven car has lost a tenth of its health,
+// the brain says, with the car's skid marks on. It hands the car's horn to the brain. Once a brain-driven car has lost a tenth of its health,
 // its driver (unless it is the player) gets out, hurt by a shot's worth of one point so that it reacts as
 // attacked; this happens once per car. (The engine sound follows the occupancy through the car's sounds.)
 #include "engine/core/Component.h"
@@ -17,6 +17,10 @@ class Rigidbody;
 
 namespace App {
 class Health;
+}
+
+namespace App::Vehicles::Skid {
+class SkidEffectControl;
 }
 
 namespace App::Vehicles {
@@ -40,11 +44,12 @@ public:
     Engine::Ref<CarSounds> carSounds;
     Engine::Ref<VehicleComponents> components;
     Engine::Ref<Health> health;  // optional
+    Engine::Ref<Skid::SkidEffectControl> skidEffectControl;  // optional
 
     bool carDriverStoped = false;
     DurationTimer forceBrakeTimer;
 
-    // Brakes hard for `duration` seconds.
+    // Brakes hard for `duration` seconds and shows skid marks.
     void ForceBrake(float duration);
 
     void Awake() override;

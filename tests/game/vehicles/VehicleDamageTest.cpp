@@ -10,6 +10,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WheelEffects.h"
 #include "game/core/Health.h"
+#include "game/vehicles/car/AICarControl.h"
 #include "game/vehicles/car/CarStopper.h"
 #include "game/vehicles/damage/VehicleDamageReport.h"
 #include "game/vehicles/damage/VehicleExplosion.h"
@@ -217,10 +218,11 @@ TEST(SkidEffect, ATrafficCarUnderTheHandbrakeSmokesAndLeavesMarksUntilItStops) {
     auto* skid = w.car->GetComponent<App::Vehicles::Skid::SkidEffectControl>();
     ASSERT_TRUE(skid);
     ASSERT_EQ(skid->wheelEffects.size(), 4u);
-    // Driven by the brain and rolling: the empty car's stopper holds the full handbrake.
+    // Driven by the brain and rolling when its drive brakes hard (which switches the effect on for the brake).
     w.vehicle->aiVehicle->vehicleStatus = App::Vehicles::VehicleStatus::AI;
     w.car->GetComponent<Engine::Rigidbody>()->SetVelocity(Engine::Vec3(0.0f, 0.0f, 12.0f));
-    skid->SetEffectEnabled(true);
+    w.car->GetComponent<App::Vehicles::AICarControl>()->ForceBrake(5.0f);
+    EXPECT_TRUE(skid->EffectEnabled());
     w.Run(0.3f);
     EXPECT_TRUE(skid->skidActive);
     int marks = 0, smoke = 0;
