@@ -25,10 +25,10 @@ namespace {
 // The lamp on the corner of the pavement north-east of the crossing at the centre, and a pavement run of 30 m
 // north of it along which a car can be set rolling at it.
 constexpr const char* LampName = "Lamp 42";
-const Vec3 LampAt(7.0f, 0.2f, 7.0f);
+const Vec3 LampAt(7.0f, 0.1f, 7.0f);
 
 Engine::GameObject* RollingCarTowardsTheLamp(Scenario::FireCity& city, float speed) {
-    Engine::GameObject* car = city.Spawn("car_sedan", Vec3(LampAt.x, 0.22f, LampAt.z + 6.8f), 180.0f);
+    Engine::GameObject* car = city.Spawn("car_sedan", Vec3(LampAt.x, 0.12f, LampAt.z + 6.8f), 180.0f);
     // Nobody drives it: let it roll free instead of braking itself to a stop.
     car->GetComponent<App::Vehicles::CarStopper>()->SetEnabled(false);
     city.Run(0.3f);

@@ -535,7 +535,8 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
             blocks_obj["children"].append(block)
             # Lamps at the block's corners, on the sidewalk.
             for (lx, lz) in [(x0 + 1, z0 + 1), (x0 + block_size - 1, z0 + block_size - 1)]:
-                lamps["children"].append(lamp(f"Lamp {lamp_index}", [lx, 0.2, lz]))
+                # On the pavement's top, 0.1 m above the road.
+                lamps["children"].append(lamp(f"Lamp {lamp_index}", [lx, 0.1, lz]))
                 lamp_index += 1
     city["children"].append(blocks_obj)
     city["children"].append(lamps)
