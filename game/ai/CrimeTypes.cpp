@@ -11,6 +11,7 @@
 #include "game/ai/PoliceAIModule.h"
 #include "game/ai/PoliceCarAI.h"
 #include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/sirene/SireneController.h"
 
 namespace App::AI {
 
@@ -45,7 +46,7 @@ void RegisterCrimeTypes() {
         .Method("ResetStates", &CrimeManager::ResetStates);
     r.Register<DeathEnemiesMonitor>("DeathEnemiesMonitor").Base<Engine::Behaviour>();
     r.Register<FiresMonitor>("FiresMonitor").Base<Engine::Behaviour>();
-    r.Register<PoliceCarAI>("PoliceCarAI").Base<Engine::Behaviour>();
+    r.Register<PoliceCarAI>("PoliceCarAI").Base<Engine::Behaviour>().Field("sirene", &PoliceCarAI::sirene);
     r.Register<PoliceAIModule>("PoliceAIModule")
         .Base<Engine::Behaviour>()
         .Field("myVehicle", &PoliceAIModule::myVehicle)

@@ -13,6 +13,7 @@
 #include "game/vehicles/CarDriver.h"
 #include "game/vehicles/IStoppableVehicle.h"
 #include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/sirene/SireneController.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 
 namespace App::AI {
@@ -26,7 +27,15 @@ void PoliceCarAI::Awake() {
     deathEnemiesMonitor.Reset(ServiceLocator::Get<DeathEnemiesMonitor>());
     crimeManager.Reset(ServiceLocator::Get<CrimeManager>());
     player = ServiceLocator::GetPlayerModel();
+    if (!sirene) sirene.Reset(GetComponentInChildren<Vehicles::Sirene::SireneController>(true));
     checkDeathsTimer.Run(FirstBodyCheck);
+}
+
+void PoliceCarAI::Siren(bool on) {
+    Vehicles::Sirene::SireneController* bar = sirene.Get();
+    if (!bar || bar->Running() == on) return;
+    if (on) bar->Run();
+    else bar->Stop();
 }
 
 bool PoliceCarAI::PursuesPlayer() const {
@@ -38,6 +47,7 @@ bool PoliceCarAI::PursuesPlayer() const {
 void PoliceCarAI::Update() {
     Vehicles::AIVehicle* brain = ai.Get();
     if (!brain || brain->vehicleStatus != Vehicles::VehicleStatus::AI) {
+        if (actived) Siren(false);
         actived = false;
         return;
     }
@@ -65,6 +75,7 @@ void PoliceCarAI::PullOver() {
     brakeTimer.Stop();
     if (Vehicles::IStoppableVehicle* brakes = stoppableVehicle.Get()) brakes->ForceBrake(BrakeDuration);
     getOutOffCarTimer.Run(GetOutDelay);
+    Siren(true);
 }
 
 void PoliceCarAI::LetOfficerOut() {
@@ -91,12 +102,14 @@ void PoliceCarAI::CheckDeaths() {
         if (brain) brain->SetTargetTransform(DeathTarget.TargetTransform());
         brakeTimer.Run(BrakeDelay);
         getOutOffCarTimer.Stop();
+        Siren(true);
         return;
     }
     if (brain) brain->SetTargetTransform(nullptr);
     if (PursuesPlayer()) return;
     brakeTimer.Stop();
     getOutOffCarTimer.Stop();
+    Siren(false);
 }
 
 }  // namespace App::AI

@@ -3,7 +3,8 @@
 // within BodySearchDistance; having found one it heads for it and pulls over within PullOverDistance of it or,
 // at the latest, BrakeDelay seconds after finding it. From three stars on, a patrol vehicle whose scanner tracks
 // the player pulls over too. GetOutDelay seconds after pulling over the officer gets out, carrying the vehicle's
-// sighting of the player, and its police module (investigating) or the arbiter (attacking) takes over.
+// sighting of the player, and its police module (investigating) or the arbiter (attacking) takes over. The
+// light bar flashes while it heads for a body or pulls over, and goes dark when it gives up or nobody drives it.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,9 @@ class VehicleComponents;
 class AIVehicle;
 class IStoppableVehicle;
 }  // namespace App::Vehicles
+namespace App::Vehicles::Sirene {
+class SireneController;
+}
 
 namespace App::AI {
 
@@ -38,6 +42,8 @@ public:
     // Stars above this: a patrol vehicle that sees the player lets its officer out.
     static constexpr int PursuitStars = 2;
 
+    // The light bar, optional: the first one below the vehicle unless the designer names one.
+    Engine::Ref<Vehicles::Sirene::SireneController> sirene;
     Engine::Ref<Vehicles::VehicleComponents> vehicleComponents;
     Engine::Ref<Vehicles::AIVehicle> ai;
     Engine::Ref<Vehicles::IStoppableVehicle> stoppableVehicle;
@@ -63,6 +69,7 @@ private:
     bool PursuesPlayer() const;
     void PullOver();
     void LetOfficerOut();
+    void Siren(bool on);
 };
 
 }  // namespace App::AI
