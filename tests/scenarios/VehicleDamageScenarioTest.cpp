@@ -163,6 +163,29 @@ INSTANTIATE_TEST_SUITE_P(, LampPostHit,
                                            HitCase{"atFiftyKmh", 14.0f, true}, HitCase{"aSlowTouch", 1.5f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(VehicleDamageScenario, ThePlayerDrivingDownThePavementIntoALampPostKnocksItDownAndDrivesOn) {
+    Scenario::FireCity city;
+    ASSERT_TRUE(city.loaded);
+    city.Place(Vec3(4.0f, 0.1f, 41.0f), 180.0f);
+    // A sedan on the pavement 30 m north of the lamp post, heading south at it, the player at the wheel.
+    Engine::GameObject* car = city.Spawn("car_sedan", Vec3(LampAt.x, 0.1f, LampAt.z + 31.0f), 180.0f);
+    auto* vehicle = car->GetComponent<App::Vehicles::VehicleComponents>();
+    city.Player()->GetComponent<App::Vehicles::CarDriver>()->RunDirectlySitting(vehicle);
+    city.Run(0.3f);
+    auto* item = city.world->Find(LampName)->GetComponent<App::Vehicles::BreakableItem>();
+    city.Play(R"([{"t": 0, "hold": "Vertical", "value": 1}])");
+    float atTheHit = 0.0f;
+    for (int frame = 0; frame < 600 && !item->broken; ++frame) {
+        atTheHit = vehicle->SpeedKmh();
+        city.Run(Scenario::PlayerCity::FrameTime);
+    }
+    ASSERT_TRUE(item->broken);
+    EXPECT_GT(atTheHit, 35.0f) << "it took speed to break it";
+    city.Run(1.0f);
+    EXPECT_GT(vehicle->SpeedKmh(), 10.0f) << "and the car drives on";
+    EXPECT_LT(car->GetTransform().Position().z, LampAt.z) << "past where the post stood";
+}
+
 TEST(VehicleDamageScenario, TheKickPushesACarAlongTheViewAndKnocksALampPostOver) {
     Scenario::FireCity city;
     ASSERT_TRUE(city.loaded);
