@@ -23,6 +23,15 @@ namespace {
 bool IsVehicle(const Engine::GameObject* go) { return go && go->CompareTag(Tags::Vehicle); }
 }  // namespace
 
+void BreakableItem::MarkBroken() {
+    if (broken) return;
+    broken = true;
+    // The loose pieces of a static item are part of it: the report counts the item once.
+    const Engine::GameObject* parent = GetGameObject().ParentObject();
+    if (!parent || !parent->GetComponent<BreakableItem>()) ++VehicleDamageTally::Of(GetWorld()).itemsBroken;
+    if (Health* health = GetComponent<Health>()) health->Kill(0);
+}
+
 void BreakableItem::Awake() { VehicleDamageReport::Add(GetWorld()); }
 
 Engine::Transform* BreakableItem::Player() {
@@ -59,9 +68,7 @@ void BreakableItem::OnTriggerEnter(Engine::Collider& other) {
 
 void BreakableItem::SwitchToDynamic() {
     if (broken) return;
-    broken = true;
-    ++VehicleDamageTally::Of(GetWorld()).itemsBroken;
-    if (Health* health = GetComponent<Health>()) health->Kill(0);
+    MarkBroken();
     if (auto* look = GetComponent<Engine::MeshRenderer>()) look->SetEnabled(false);
     if (auto* capsule = GetComponent<Engine::CapsuleCollider>()) capsule->SetEnabled(false);
     if (Engine::GameObject* replacement = DynamicObject.Get()) {
@@ -71,11 +78,7 @@ void BreakableItem::SwitchToDynamic() {
 }
 
 void BreakableItem::ComeLoose(const Engine::Vec3& impulse) {
-    if (!broken) {
-        broken = true;
-        ++VehicleDamageTally::Of(GetWorld()).itemsBroken;
-        if (Health* health = GetComponent<Health>()) health->Kill(0);
-    }
+    MarkBroken();
     if (Engine::Rigidbody* body = GetComponent<Engine::Rigidbody>()) {
         body->SetKinematic(false);
         body->WakeUp();

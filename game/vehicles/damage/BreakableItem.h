@@ -49,6 +49,7 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
+    void MarkBroken();
     void SwitchToDynamic();
     // Comes loose with an impulse, sounds, and goes after DestroyTime.
     void ComeLoose(const Engine::Vec3& impulse);

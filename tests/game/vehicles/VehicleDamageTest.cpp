@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,6 +14,7 @@
 #include "game/core/Health.h"
 #include "game/vehicles/car/AICarControl.h"
 #include "game/vehicles/car/CarStopper.h"
+#include "game/vehicles/damage/BreakableItem.h"
 #include "game/vehicles/damage/VehicleDamageReport.h"
 #include "game/vehicles/damage/VehicleExplosion.h"
 #include "game/vehicles/damage/WreckDestroyer.h"
@@ -313,4 +316,33 @@ TEST(SkidEffect, ThePlayersCarBrakingHardLeavesMarksAndSmoke) {
     }
     EXPECT_GT(marks, 8u);
     EXPECT_GT(smoke, 4);
+}
+
+TEST(BreakableItemTest, AStaticPropSwapsToItsLoosePiecesAsSoonAsACarTouchesIt) {
+    // A litter bin 6 m ahead of the sedan: its own look and post, a trigger around it, and its loose pieces.
+    CarWorld w(R"(, {"name": "Bin", "position": [3, 0, 6], "components": [
+        {"type": "MeshRenderer", "mesh": "cylinder"}, {"type": "CapsuleCollider", "center": [0, 0.5, 0], "radius": 0.3,
+         "height": 1}, {"type": "BoxCollider", "isTrigger": true, "center": [0, 0.5, 0], "size": [1.2, 1, 1.2]},
+        {"type": "BreakableItem", "staticObject": true, "DynamicObject": "Pieces"}],
+        "children": [{"name": "Pieces", "active": false, "position": [0, 0.5, 0], "components": [
+            {"type": "Rigidbody", "mass": 20, "isKinematic": true}, {"type": "BoxCollider", "size": [0.5, 0.8, 0.5]},
+            {"type": "BreakableItem"}]}]})");
+    w.Run(0.3f);
+    Engine::GameObject* bin = w.world->Find("Bin");
+    auto* item = bin->GetComponent<App::Vehicles::BreakableItem>();
+    Engine::GameObject* pieces = item->DynamicObject.Get();
+    ASSERT_TRUE(pieces);
+    w.car->GetComponent<App::Vehicles::CarStopper>()->SetEnabled(false);
+    w.car->GetComponent<Engine::Rigidbody>()->SetVelocity(Engine::Vec3(0.0f, 0.0f, 1.5f));  // a slow roll
+    ASSERT_TRUE(w.RunUntil([&] { return item->broken; }, 5.0f));
+    EXPECT_TRUE(pieces->ActiveSelf()) << "the loose pieces show";
+    EXPECT_FALSE(bin->GetComponent<Engine::MeshRenderer>()->IsEnabled()) << "the whole bin is gone";
+    EXPECT_FALSE(bin->GetComponent<Engine::CapsuleCollider>()->IsEnabled());
+    auto* loose = pieces->GetComponent<Engine::Rigidbody>();
+    EXPECT_FALSE(loose->IsKinematic()) << "pushed loose";
+    EXPECT_TRUE(pieces->GetComponent<App::Vehicles::BreakableItem>()->broken);
+    EXPECT_EQ(App::Vehicles::VehicleDamageReport::Build(*w.world)["itemsBroken"], 1) << "the bin, with its pieces";
+    Engine::Ref<Engine::GameObject> gone(pieces);
+    w.world->RunSeconds(8.2f, 0.05f);
+    EXPECT_FALSE(gone) << "the pieces are taken away 8 s later";
 }
