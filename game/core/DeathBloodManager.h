@@ -3,12 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/DurationTimer.h"
+#include "game/spawn/IResetable.h"
 
 namespace App {
 
 class Health;
 
-class DeathBloodManager : public Engine::Behaviour {
+class DeathBloodManager : public Engine::Behaviour, public Spawn::IResetable {
 public:
     static constexpr float ShowDuration = 3.0f;
 
@@ -18,7 +19,7 @@ public:
     void Update() override;
     void OnDestroy() override;
     // The recycling reset: the blood goes and the manager sleeps.
-    void ResetStates();
+    void ResetStates() override;
 
 private:
     void OnDied();

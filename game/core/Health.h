@@ -6,12 +6,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/spawn/IResetable.h"
 
 namespace App {
 
 class Armor;
 
-class Health : public Engine::Behaviour {
+class Health : public Engine::Behaviour, public Spawn::IResetable {
 public:
     using DamageEvent = Engine::Event<float, int, Engine::GameObject*>;
     using DamageEventHandler = DamageEvent::Handler;
@@ -25,7 +26,7 @@ public:
     void Heal(float amount);
     // A fraction of maxHealth (clamped to 0..1), without events (revival, respawn).
     void ResetHealth(float ammount);
-    void ResetStates();
+    void ResetStates() override;
 
     float GetCurrentHealth();
     float GetCurrentHealthNumeric();

@@ -8,10 +8,11 @@
 #include "game/core/AnimatorMachine.h"
 #include "game/core/AnimatorState.h"
 #include "game/core/AutoBlend.h"
+#include "game/spawn/IResetable.h"
 
 namespace App::Player {
 
-class PlayerAnimatorHandler : public Engine::Behaviour {
+class PlayerAnimatorHandler : public Engine::Behaviour, public Spawn::IResetable {
 public:
     PlayerAnimatorHandler();
 
@@ -129,7 +130,7 @@ public:
     AnimatorMachine bicycleMachine{{}};
 
     // A pooled humanoid taken again: animator on, straight into the grounded state.
-    void ResetStates();
+    void ResetStates() override;
 
     static constexpr int TorsoGunLayer = 1;
     static constexpr int LaserHandLayer = 2;

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/player/RagdollBodyPart.h"
 #include "game/player/RagdollState.h"
+#include "game/spawn/IResetable.h"
 
 namespace App {
 class Health;
@@ -22,7 +23,7 @@ namespace App::Player {
 
 class PlayerAnimatorHandler;
 
-class RagdollHelper : public Engine::Behaviour {
+class RagdollHelper : public Engine::Behaviour, public Spawn::IResetable {
 public:
     static constexpr float LimbPelvisMass = 8.0f;   // the hips while the body is animated or simply ragdolled
     static constexpr float PushedPelvisMass = 4.0f;  // the hips of a body being pushed
@@ -69,7 +70,7 @@ public:
     void AddForceBodyLife(float damage);
     void Explosion(const Engine::Vec3& explosionPos);
     void SetKinematic(bool ragdollPartsAreKinematic, bool changeMainComponents);
-    void ResetStates();
+    void ResetStates() override;
 
     // The point between the feet (toes when the rig has them) and the head, world space; bones a rig lacks are
     // replaced by the nearest bone it has.

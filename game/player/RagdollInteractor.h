@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/DurationTimer.h"
+#include "game/spawn/IResetable.h"
 
 namespace App {
 class Health;
@@ -20,7 +21,7 @@ namespace App::Player {
 class PlayerAnimatorHandler;
 class RagdollHelper;
 
-class RagdollInteractor : public Engine::Behaviour {
+class RagdollInteractor : public Engine::Behaviour, public Spawn::IResetable {
 public:
     static constexpr float StandUpDelay = 2.0f;
     static constexpr float SettledHipsSpeed = 0.2f;  // m/s
@@ -44,7 +45,7 @@ public:
     // The damage a vehicle of that tag does at that speed (km/h), 0 when it does nothing.
     static float VehicleHitDamage(const std::string& vehicleTag, float speedKmh);
 
-    void ResetStates();
+    void ResetStates() override;
 
     void Awake() override;
     void Update() override;

@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/AnimatorEventBugFix.h"
 #include "game/core/AnimatorState.h"
+#include "game/spawn/IResetable.h"
 #include "game/vehicles/VehicleComponents.h"
 
 namespace Engine {
@@ -38,7 +39,7 @@ namespace App::Vehicles {
 
 class DoorReservator;
 
-class AbstractVehicleDriver : public Engine::Behaviour {
+class AbstractVehicleDriver : public Engine::Behaviour, public Spawn::IResetable {
 public:
     // Designer data: this driver belongs to the player character.
     bool isPlayer = false;
@@ -77,7 +78,7 @@ public:
     virtual void SetUseVehicleParameter(bool useVehicle) = 0;
 
     // Unbinds from any vehicle at once (a pooled character taken again).
-    virtual void ResetStates();
+    void ResetStates() override;
     // Re-arms the animation-event latches before an entry.
     virtual void ClearBeforeRun();
     // Starts getting off (see the header comment); ignored while not walking, seated or throwing out, and while
