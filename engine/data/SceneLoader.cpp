@@ -190,6 +190,26 @@ void SceneLoader::ApplyFieldOverrides(GameObject& go, const json& set, LoadConte
     }
 }
 
+void SceneLoader::AddToDescendants(GameObject& go, const json& add, LoadContext& ctx) {
+    if (!add.is_object()) {
+        ctx.Error("add", "expected {\"Child/Path\": [components]}");
+        return;
+    }
+    for (auto it = add.begin(); it != add.end(); ++it) {
+        Transform* child = it.key().empty() ? nullptr : go.GetTransform().Find(it.key());
+        if (!child) {
+            ctx.Error("add." + it.key(), "the template has no such child");
+            continue;
+        }
+        if (!it.value().is_array()) {
+            ctx.Error("add." + it.key(), "expected an array of components");
+            continue;
+        }
+        ReadComponentFields(child->GetGameObject(), json{{"components", it.value()}}, ctx);
+    }
+    ctx.current = &go;
+}
+
 GameObject* SceneLoader::Build(const json& spec, Transform* parent, LoadContext& ctx, int index) {
     std::string savedPath = ctx.objectPath;
     GameObject* savedRoot = ctx.root;
@@ -257,6 +277,7 @@ GameObject* SceneLoader::Build(const json& spec, Transform* parent, LoadContext&
         ApplyHeader(*go, spec, header, ctx);
         // What the including spec adds: its components after the template's, its children after the template's.
         ReadComponentFields(*go, spec, ctx);
+        if (spec.contains("add")) AddToDescendants(*go, spec["add"], ctx);
         if (spec.contains("set")) ApplyFieldOverrides(*go, spec["set"], ctx);
         BuildChildren(spec, *go, ctx);
         ctx.root = savedRoot ? savedRoot : go;

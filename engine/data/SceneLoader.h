@@ -9,8 +9,12 @@
 //    "Siren/AudioSource": {"volume": 0.5}}}
 // An instance may also add to the template: its "components" go on the root after the template's own, its
 // "children" under the root after the template's own ("set" reaches both the template's and the added
-// components). A template can itself be such an instance of another template, which is how one body is shared by
-// several characters. References in the added parts resolve from the instance's root, like the template's own.
+// components). "add" puts components on the template's descendants, named by their paths:
+//   {"template": "pedestrian_ai", "add": {"AI": [{"type": "PoliceAIModule", "enabled": false}]}}
+// after the descendant's own and before "set" (which reaches them too); their references resolve from that
+// descendant, like its own components'. A path that leads nowhere is one error line.
+// A template can itself be such an instance of another template, which is how one body is shared by several
+// characters. References in the added parts resolve from the instance's root, like the template's own.
 // A scene file is {"name": "...", "objects": [ ...object specs... ]}.
 // Every problem is one error line "file: object path: field: message"; loading goes on with the rest. In the
 // path an object without a name is "#<its index in the list>". An object whose transform cannot be used (not
@@ -45,6 +49,8 @@ public:
     // Applies {"TypeName": {field: value}} to the components of an object.
     static void ApplyFieldOverrides(GameObject& go, const nlohmann::json& set, LoadContext& ctx);
     static void ReadComponentFields(GameObject& go, const nlohmann::json& spec, LoadContext& ctx);
+    // Adds {"Child/Path": [component specs]} to the descendants of an object.
+    static void AddToDescendants(GameObject& go, const nlohmann::json& add, LoadContext& ctx);
 
 private:
     static void BuildChildren(const nlohmann::json& spec, GameObject& go, LoadContext& ctx);

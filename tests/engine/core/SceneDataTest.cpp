@@ -208,6 +208,38 @@ TEST_F(DataTest, SetReachesAComponentOfATemplatesChildByItsPath) {
     EXPECT_EQ(log.CountContaining("set.Hand/Probe: the template has no such component"), 1);
 }
 
+// A character built on a shared body gives one of the body's parts a component of its own (an officer's duty on
+// the shared brain), which "set" then tunes; a path that leads nowhere is one error and the rest still loads.
+TEST_F(DataTest, AddPutsComponentsOnATemplatesChildByItsPath) {
+    auto dir = std::filesystem::temp_directory_path() / ("child_add_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "templates");
+    std::ofstream(dir / "templates" / "body.json") << R"({"name": "Body",
+      "children": [{"name": "Brain", "components": [{"type": "Probe", "label": "own"}]}, {"name": "Eye"}]})";
+    std::ofstream(dir / "templates" / "officer.json") << R"({"template": "body", "name": "Officer",
+      "add": {"Brain": [{"type": "Everything", "enabled": false, "count": 4, "other": "../Eye"}],
+              "Tail": [{"type": "Probe"}], "Eye": {"type": "Probe"}},
+      "set": {"Brain/Everything": {"speed": 2}}})";
+    world->GetSystem<AssetDatabase>()->SetRoot(dir.string());
+    LogCapture log;
+    TestSupport::BuildScene(*world, R"({"objects": [{"template": "officer"}, {"template": "body", "name": "Plain"}]})");
+    std::filesystem::remove_all(dir);
+    GameObject* brain = world->Find("Officer/Brain");
+    ASSERT_NE(brain, nullptr);
+    const auto& parts = brain->Components();
+    ASSERT_EQ(parts.size(), 3u) << "the transform, the body's own part, the added one";
+    auto* added = dynamic_cast<Everything*>(parts[2].get());
+    ASSERT_NE(added, nullptr) << "after the child's own components";
+    EXPECT_FALSE(added->IsEnabled());
+    EXPECT_EQ(added->count, 4);
+    EXPECT_FLOAT_EQ(added->speed, 2.0f) << "\"set\" reaches the added component";
+    ASSERT_NE(added->other, nullptr);
+    EXPECT_EQ(added->other->FullPath(), "Officer/Eye") << "its references resolve from the child";
+    EXPECT_EQ(world->Find("Plain/Brain")->GetComponent<Everything>(), nullptr) << "the template itself is untouched";
+    EXPECT_EQ(log.CountContaining("add.Tail: the template has no such child"), 1);
+    EXPECT_EQ(log.CountContaining("add.Eye: expected an array of components"), 1);
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 2u);
+}
+
 TEST_F(DataTest, TagQueriesAndUndefinedTags) {
     TestSupport::BuildScene(*world, R"({"objects": [
       {"name": "L1", "tag": "Lamp"}, {"name": "L2", "tag": "Lamp", "active": false}, {"name": "L3", "tag": "Lamp"}]})");

@@ -8,12 +8,18 @@
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "game/GameModule.h"
 #include "game/ai/AITransitions.h"
 #include "game/ai/FightAIModule.h"
 #include "game/ai/FreeWalkAIModule.h"
+#include "game/ai/PoliceAIModule.h"
 #include "game/ai/ShotAIModule.h"
 #include "game/core/AttackZone.h"
+#include "game/core/DamageTypes.h"
+#include "game/core/Health.h"
+#include "game/player/RagdollHelper.h"
+#include "game/spawn/Resetor.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -64,6 +70,36 @@ TEST_F(Pedestrians, ARecycledOfficerOrGangsterTakesAGunFromWhatItCarries) {
     EXPECT_EQ(officer->shotAIModule->gunType, App::GunType::Pistol);
     EXPECT_EQ(officer->temperament, AITemperament::Policeman);
     EXPECT_EQ(gangster->shotAIModule->gunType, App::GunType::Unknown) << "it carries none";
+    ASSERT_NE(officer->policeAIModule.Get(), nullptr) << "an officer carries its duty";
+    EXPECT_FALSE(officer->policeAIModule->IsEnabled());
+    EXPECT_EQ(gangster->policeAIModule.Get(), nullptr);
+}
+
+// A pedestrian who died, lay in the ragdoll and was put back in its pool comes out again standing, whole and
+// free of any car: every part of the body that remembers the death is reset with it.
+TEST_F(Pedestrians, ARecycledDeadPersonComesBackWhole) {
+    AITransitions* person = Make("civilian_yellow");
+    ASSERT_NE(person, nullptr);
+    Engine::GameObject& body = person->ComponentsRoot()->GetGameObject();
+    auto* health = body.GetComponent<App::Health>();
+    auto* ragdoll = body.GetComponent<App::Player::RagdollHelper>();
+    health->ApplyDamage(1000.0f, App::DamageTypes::Shot, nullptr);
+    world->RunFrames(30, 1 / 60.0f);
+    ASSERT_TRUE(health->Dead());
+    ASSERT_TRUE(ragdoll->Ragdolled());
+    ASSERT_FALSE(body.GetComponent<Engine::Collider>()->IsEnabled()) << "down, the limbs carry the body";
+
+    body.GetComponent<App::Spawn::Resetor>()->ResetStates();
+    EXPECT_FALSE(health->Dead());
+    EXPECT_FLOAT_EQ(health->GetCurrentHealth(), 1.0f);
+    EXPECT_FALSE(ragdoll->Ragdolled());
+    EXPECT_TRUE(body.GetComponent<Engine::Collider>()->IsEnabled()) << "the body's own collider is back";
+    EXPECT_EQ(person->RunningModule(), AIModuleKind::None) << "it waits for a spawner";
+    person->agent->SetEnabled(true);
+    person->freeWalkAIModule->SetEnabled(true);
+    world->RunFrames(30, 1 / 60.0f);
+    EXPECT_FALSE(ragdoll->Ragdolled()) << "it stays up";
+    EXPECT_EQ(person->RunningModule(), AIModuleKind::FreeWalk);
 }
 
 TEST_F(Pedestrians, FallingSwitchesEverythingOffAndGettingUpWanders) {
