@@ -3,6 +3,7 @@
 #include "game/ai/AITypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/gui/CameraTypes.h"
+#include "game/gui/HudTypes.h"
 #include "game/gui/PanelTypes.h"
 #include "game/player/ControllerTypes.h"
 #include "game/player/ModesTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     Player::RegisterControllerTypes();
     Camera::RegisterCameraTypes();
     GUI::RegisterPanelTypes();
+    GUI::RegisterHudTypes();
     Player::RegisterModesTypes();
     Player::RegisterPowerTypes();
     Spawn::RegisterSpawnTypes();

@@ -1,21 +1,13 @@
 #include "game/core/PlayerEnergyBar.h"
 
 #include "game/core/EnergyScript.h"
-#include "game/core/PlayerCharacter.h"
 
 namespace App {
 
-void PlayerEnergyBar::Follow() {
-    Engine::GameObject* character = CurrentPlayerCharacter();
-    EnergyScript* wanted = character ? character->GetComponent<EnergyScript>() : nullptr;
-    if (wanted != energy.Get()) energy.Reset(wanted);
-}
-
-void PlayerEnergyBar::Start() { Follow(); }
-
-void PlayerEnergyBar::Update() {
-    Follow();
-    EnergyBar::Update();
+void PlayerEnergyBar::Start() {
+    binding.Bind(*this, [this](Engine::GameObject* character) {
+        energy.Reset(character ? character->GetComponent<EnergyScript>() : nullptr);
+    });
 }
 
 }  // namespace App

@@ -1,16 +1,16 @@
 #pragma once
-// The player's energy bar; follows the current character like the health bar.
+// The player's energy bar; bound to the current character like the health bar.
 #include "game/core/EnergyBar.h"
+#include "game/core/PlayerSwitchBinding.h"
 
 namespace App {
 
 class PlayerEnergyBar : public EnergyBar {
 public:
     void Start() override;
-    void Update() override;
 
 private:
-    void Follow();
+    PlayerSwitchBinding binding;
 };
 
 }  // namespace App

@@ -1,21 +1,13 @@
 #include "game/core/PlayerHealthBar.h"
 
 #include "game/core/Health.h"
-#include "game/core/PlayerCharacter.h"
 
 namespace App {
 
-void PlayerHealthBar::Follow() {
-    Engine::GameObject* character = CurrentPlayerCharacter();
-    Health* wanted = character ? character->GetComponent<Health>() : nullptr;
-    if (wanted != health.Get()) Bind(wanted);
-}
-
-void PlayerHealthBar::Start() { Follow(); }
-
-void PlayerHealthBar::Update() {
-    Follow();
-    HealthBar::Update();
+void PlayerHealthBar::Start() {
+    binding.Bind(*this, [this](Engine::GameObject* character) {
+        Bind(character ? character->GetComponent<Health>() : nullptr);
+    });
 }
 
 }  // namespace App

@@ -1,17 +1,17 @@
 #pragma once
-// The player's health bar. It follows the current character: when the character is exchanged or destroyed it
-// binds to the new one, and it never keeps a destroyed character's health.
+// The player's health bar. Bound before its first frame to the current character's health and again whenever the
+// player model switches characters; a destroyed character's health is never kept.
 #include "game/core/HealthBar.h"
+#include "game/core/PlayerSwitchBinding.h"
 
 namespace App {
 
 class PlayerHealthBar : public HealthBar {
 public:
     void Start() override;
-    void Update() override;
 
 private:
-    void Follow();
+    PlayerSwitchBinding binding;
 };
 
 }  // namespace App

@@ -5,14 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "game/core/ServiceLocator.h"
-#include "game/core/Tags.h"
+#include "game/gui/HudReport.h"
 #include "game/weapons/ShotController.h"
 #include "game/weapons/WeaponLauncher.h"
 
 namespace App::GUI {
 
-void CrossHairView::Awake() { Show(false); }
+void CrossHairView::Awake() {
+    HudReport::Add(GetWorld());
+    Show(false);
+}
 
 void CrossHairView::Show(bool value) {
     if (shown == value) return;
@@ -21,11 +23,19 @@ void CrossHairView::Show(bool value) {
         graphic->SetEnabled(value);
 }
 
+void CrossHairView::Start() {
+    binding.Bind(*this, [this](Engine::GameObject* character) {
+        shooter.Reset(character ? character->GetComponent<Weapons::ShotController>() : nullptr);
+        lastMagazine = lastReserve = -1;
+    });
+}
+
+std::string CrossHairView::AmmoText() const {
+    const Engine::Text* label = ammoLabel.Get();
+    return shown && label ? label->GetText() : std::string();
+}
+
 void CrossHairView::Update() {
-    // The player's character may be exchanged: look it up again whenever the one we had is gone.
-    if (!shooter)
-        if (Engine::GameObject* player = ServiceLocator::GetTaggedObject(Tags::Player, false))
-            shooter.Reset(player->GetComponent<Weapons::ShotController>());
     const Weapons::ShotController* shot = shooter.Get();
     const bool holding = shot && shot->Running() && shot->GetWeapon() != nullptr;
     Show(holding);

@@ -2,8 +2,13 @@
 // The cross-hair and the ammunition counter of the player's gun: drawn only while the player holds a gun (the
 // shooting module runs), hidden with bare hands, in vehicles and on the rope. The widget object itself stays
 // active, so that the aim finds it by its tag at any time; only its pictures and labels come and go.
+// Bound to the current character's shooting before its first frame and again whenever the player model switches
+// characters.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/PlayerSwitchBinding.h"
 
 namespace Engine {
 class Text;
@@ -20,7 +25,10 @@ public:
     Engine::Ref<Engine::Text> ammoLabel;
 
     bool Shown() const { return shown; }
+    // What the ammunition counter shows ("12 / 36"); empty while no gun is held.
+    std::string AmmoText() const;
 
+    void Start() override;
     void Update() override;
 
 protected:
@@ -29,6 +37,7 @@ protected:
 private:
     void Show(bool value);
 
+    PlayerSwitchBinding binding;
     Engine::Ref<Weapons::ShotController> shooter;
     bool shown = true;
     int lastMagazine = -1;

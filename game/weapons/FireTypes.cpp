@@ -6,7 +6,6 @@
 #include "game/gui/MeshFlames.h"
 #include "game/gui/ParticlesGroup.h"
 #include "engine/ui/Text.h"
-#include "game/gui/PlayerGrenadeBar.h"
 #include "game/weapons/FireManager.h"
 #include "game/core/TriggerStaySensor.h"
 #include "game/weapons/FlamethrowerWeapon.h"
@@ -30,11 +29,6 @@ void RegisterFireTypes() {
         .Field("flameColor", &Particles::MeshFlames::flameColor)
         .Field("charColor", &Particles::MeshFlames::charColor)
         .Field("charDuration", &Particles::MeshFlames::charDuration);
-    r.Register<GUI::Player::PlayerGrenadeBar>("PlayerGrenadeBar")
-        .Base<Engine::Behaviour>()
-        .Field("label", &GUI::Player::PlayerGrenadeBar::label)
-        .Field("kindLabel", &GUI::Player::PlayerGrenadeBar::kindLabel)
-        .Field("button", &GUI::Player::PlayerGrenadeBar::button);
     r.Register<AudioClipsAsset>("AudioClipsAsset").Base<Engine::DataAsset>().Field("clips", &AudioClipsAsset::clips);
 
     r.Register<HumanFireManager>("HumanFireManager")

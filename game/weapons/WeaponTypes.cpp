@@ -2,7 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
-#include "game/gui/CrossHairView.h"
 #include "game/player/GunIKMappingsAsset.h"
 #include "game/weapons/BlastExplosion.h"
 #include "game/weapons/CollectableGunLoad.h"
@@ -162,7 +161,6 @@ void RegisterWeaponTypes() {
         .Field("rightHandIkTarget", &ShotController::rightHandIkTarget)
         .Field("Debugging", &ShotController::Debugging);
     r.Register<VirtualTarget>("VirtualTarget").Base<Engine::Behaviour>();
-    r.Register<GUI::CrossHairView>("CrossHairView").Base<Engine::Behaviour>().Field("ammoLabel", &GUI::CrossHairView::ammoLabel);
     r.Register<WeaponSwitchInput>("WeaponSwitchInput")
         .Base<Engine::Behaviour>()
         .Field("nextButton", &WeaponSwitchInput::nextButton)

@@ -6,6 +6,8 @@
 #include "game/GameModule.h"
 #include "game/core/EnergyScript.h"
 #include "game/core/Health.h"
+#include "game/core/ServiceLocator.h"
+#include "game/player/PlayerModel.h"
 #include "support/TestWorld.h"
 
 using namespace App;
@@ -51,14 +53,19 @@ TEST(PlayerBarsTest, TheBarsFollowTheCurrentCharacterAcrossAnExchange) {
     EXPECT_EQ(label->GetText(), "376/500");
     EXPECT_FLOAT_EQ(energySlider->Value(), 0.75f);
 
-    // The character is exchanged: the old one goes, a new one takes its place.
-    world->Destroy(hero);
-    world->RunFrames(2, 0.02f);
+    // The character is exchanged: the player model points at a new one and the old one goes.
     TestSupport::BuildScene(*world, CharacterScene("Other", 200));
+    Engine::GameObject* other = world->Find("Other");
+    ServiceLocator::GetPlayerModel()->SetPlayer(other);
+    world->Destroy(hero);
     world->RunFrames(1, 0.02f);
     EXPECT_FLOAT_EQ(healthSlider->Value(), 1.0f);
     EXPECT_EQ(label->GetText(), "200/200");
     EXPECT_FLOAT_EQ(energySlider->Value(), 1.0f);
+    other->GetComponent<Health>()->ApplyDamage(50.0f, 0, nullptr);
+    world->RunFrames(1, 0.02f);
+    EXPECT_EQ(label->GetText(), "150/200");
+    EXPECT_FLOAT_EQ(healthSlider->Value(), 0.75f);
     // The bare test characters lack most player parts, which the player model reports; the bars report nothing.
     for (const std::string& line : log.Texts(Engine::LogLevel::Error))
         for (const char* part : {"'Slider'", "'Text'", "'Health'", "'EnergyScript'"})

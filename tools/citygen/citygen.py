@@ -145,14 +145,19 @@ def pools():
 
 
 def hud():
-    """The player's health and energy bars in the top left corner, the cross-hair, the grenade bar, and the tester's
-    damage and revive keys."""
-    def bar(name, y, fill, component):
-        return {"name": name, "components": [
+    """The player's health, energy and armour bars in the top left corner, the coins and the wanted stars in the top
+    right, the cross-hair, the grenade bar, the car's dashboard, and the tester's damage and revive keys."""
+    def bar(name, y, fill, component, fields=None, children=None):
+        o = {"name": name, "components": [
             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
              "anchoredPosition": [24, y], "sizeDelta": [260, 18]},
             {"type": "Slider", "interactable": False, "fillColor": fill, "backgroundColor": [0.1, 0.1, 0.1, 0.7]},
-            {"type": component}]}
+            dict({"type": component}, **(fields or {}))]}
+        if children:
+            o["children"] = children
+        return o
+    health_label = {"name": "Label", "components": [
+        {"type": "RectTransform"}, {"type": "Text", "text": "", "fontSize": 14, "raycastTarget": False}]}
     def stroke(name, pos, size):
         return {"name": name, "components": [
             {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size},
@@ -183,9 +188,65 @@ def hud():
                          {"type": "Image", "color": [1, 1, 1, 0.5], "raycastTarget": False}]}]}
     return {"name": "HUD", "tag": "gui", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
                                                         {"type": "PlayerDamageDebugKey"}],
-            "children": [bar("Health Bar", -24, [0.85, 0.15, 0.15, 1.0], "PlayerHealthBar"),
-                         bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"), cross_hair, grenade_bar,
-                         driving_panel()]}
+            "children": [bar("Health Bar", -24, [0.85, 0.15, 0.15, 1.0], "PlayerHealthBar", {"label": "Label"},
+                             [health_label]),
+                         bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"),
+                         bar("Armor Bar", -72, [0.75, 0.75, 0.8, 1.0], "PlayerArmorBar"),
+                         coins(), wanted_stars(), cross_hair, grenade_bar, dashboard(), driving_panel()]}
+
+
+def coins():
+    """The player's coins in the top right corner, in grouped thousands after a coin."""
+    return {"name": "Coins", "components": [
+        {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+         "anchoredPosition": [-24, -16], "sizeDelta": [220, 36]},
+        {"type": "Text", "text": "", "fontSize": 30, "alignment": 2, "color": [1.0, 0.84, 0.2, 1.0],
+         "raycastTarget": False},
+        {"type": "GlobalScoreText"}],
+        "children": [{"name": "Coin", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+             "anchoredPosition": [0, 0], "sizeDelta": [28, 28]},
+            {"type": "Image", "color": [1.0, 0.84, 0.2, 1.0], "raycastTarget": False}]}]}
+
+
+STARS = 4
+
+
+def wanted_stars():
+    """The wanted level under the coins: four star places, dim, with a gold star lit over each of the first
+    `StarCount`, from the left."""
+    def star(name, i, color, lit):
+        x = -24 - 17 - 38 * (STARS - 1 - i)
+        return {"name": name, "rotation": [0, 0, 45], "components": [
+            {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+             "anchoredPosition": [x, -76], "sizeDelta": [22, 22]},
+            {"type": "Image", "color": color, "raycastTarget": False}], "active": lit}
+    slots = [star(f"Slot {i}", i, [0.2, 0.2, 0.2, 0.6], True) for i in range(STARS)]
+    stars = [star(f"Star {i}", i, [1.0, 0.84, 0.2, 1.0], False) for i in range(STARS)]
+    return {"name": "Wanted Stars", "components": [
+        {"type": "CrimeMeter", "stars": [f"Star {i}" for i in range(STARS)]}], "children": slots + stars}
+
+
+def dashboard():
+    """The car's dashboard at the bottom centre while the player drives: the speed in km/h, the gear, and the
+    revolution counter's needle turning about its foot from 175 degrees (at rest) to -90 (5,300 rpm and above)."""
+    def text(name, pos, size, font, align=1, value=""):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size},
+            {"type": "Text", "text": value, "fontSize": font, "alignment": align, "raycastTarget": False}]}
+    return {"name": "Dashboard", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+         "anchoredPosition": [0, 16], "sizeDelta": [280, 110]},
+        {"type": "Image", "color": [0, 0, 0, 0.45], "raycastTarget": False},
+        {"type": "CarDashboard", "speedText": "Speed", "gearText": "Gear", "tachometerNeedle": "Dial/Needle"}],
+        "children": [text("Speed", [-40, 14], [140, 56], 48, 2), text("Unit", [-40, -28], [140, 20], 16, 2, "km/h"),
+                     text("Gear", [92, 14], [60, 56], 44),
+                     {"name": "Dial", "components": [
+                         {"type": "RectTransform", "anchoredPosition": [80, -20], "sizeDelta": [60, 30]}],
+                      "children": [{"name": "Needle", "components": [
+                          {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                           "anchoredPosition": [0, 0], "sizeDelta": [3, 26]},
+                          {"type": "Image", "color": [1.0, 0.25, 0.1, 1.0], "raycastTarget": False}]}]}]}
 
 
 def driving_panel():

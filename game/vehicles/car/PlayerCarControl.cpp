@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CarController.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/ComponentLookupExtensions.h"
 #include "game/core/ServiceLocator.h"
 #include "game/vehicles/car/GameControl.h"
@@ -15,8 +16,27 @@ void PlayerCarControl::Awake() {
     if (!ai) ai.Reset(GetComponent<AIVehicle>());
 }
 
+void PlayerCarControl::ShowGearbox(AIVehicle& brain, const Engine::CarController& car) const {
+    const Engine::Rigidbody* body = car.GetGameObject().GetComponent<Engine::Rigidbody>();
+    const bool reversing = body && glm::dot(body->Velocity(), car.GetTransform().Forward()) < 0.0f;
+    brain.automaticGear = true;
+    brain.neutralGear = false;
+    brain.vehicleSpeed = car.CurrentSpeed();
+    brain.currentGear = reversing ? -1 : car.CurrentGear() + 1;
+    brain.motorRPM = IdleRPM + (MaxRPM - IdleRPM) * car.Revs();
+}
+
 void PlayerCarControl::FixedUpdate() {
-    if (const AIVehicle* brain = ai.Get(); brain && brain->vehicleStatus != VehicleStatus::Player) return;
+    AIVehicle* brain = ai.Get();
+    if (brain && brain->vehicleStatus != VehicleStatus::Player) {
+        if (showingGearbox) {
+            brain->vehicleSpeed = 0.0f;
+            brain->currentGear = 0;
+            brain->motorRPM = 0.0f;
+            showingGearbox = false;
+        }
+        return;
+    }
     Engine::CarController* car = carController.Get();
     if (!car) return;
     const Engine::Input& input = GetWorld().Slot<Engine::Input>();
@@ -31,6 +51,10 @@ void PlayerCarControl::FixedUpdate() {
         accel = input.GetAxis("Vertical");
     }
     car->Move(steering, accel, accel, 0.0f);
+    if (brain) {
+        ShowGearbox(*brain, *car);
+        showingGearbox = true;
+    }
 }
 
 }  // namespace App::Vehicles

@@ -1,0 +1,61 @@
+#include "game/gui/HudReport.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/RunReport.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/PlayerEnergyBar.h"
+#include "game/core/PlayerHealthBar.h"
+#include "game/gui/CarDashboard.h"
+#include "game/gui/CrimeMeter.h"
+#include "game/gui/CrossHairView.h"
+#include "game/gui/GlobalScoreText.h"
+#include "game/gui/PlayerArmorBar.h"
+#include "game/gui/PlayerGrenadeBar.h"
+
+namespace App::GUI {
+
+namespace {
+
+nlohmann::json SliderValue(const Engine::Slider* slider) {
+    return slider ? nlohmann::json(slider->Value()) : nlohmann::json(nullptr);
+}
+
+nlohmann::json TextOf(const Engine::Text* text) {
+    return text && text->IsActiveAndEnabled() ? nlohmann::json(text->GetText()) : nlohmann::json(nullptr);
+}
+
+}  // namespace
+
+void HudReport::Add(Engine::World& world) {
+    Engine::RunReport::AddSection(world, SectionName, [](Engine::World& w) { return Build(w); });
+}
+
+nlohmann::json HudReport::Build(Engine::World& world) {
+    nlohmann::json out = nlohmann::json::object();
+    const GlobalScoreText* coins = world.FindObjectOfType<GlobalScoreText>();
+    out["coins"] = coins ? nlohmann::json(coins->Shown()) : nlohmann::json(nullptr);
+    const CrimeMeter* stars = world.FindObjectOfType<CrimeMeter>();
+    out["stars"] = stars ? nlohmann::json(stars->Shown()) : nlohmann::json(nullptr);
+    const HealthBar* health = world.FindObjectOfType<PlayerHealthBar>();
+    out["health"] = SliderValue(health ? health->slider.Get() : nullptr);
+    out["healthLabel"] = TextOf(health ? health->label.Get() : nullptr);
+    const EnergyBar* energy = world.FindObjectOfType<PlayerEnergyBar>();
+    out["energy"] = SliderValue(energy ? energy->slider.Get() : nullptr);
+    const Player::PlayerArmorBar* armor = world.FindObjectOfType<Player::PlayerArmorBar>();
+    out["armor"] = SliderValue(armor ? armor->slider.Get() : nullptr);
+    const CrossHairView* crossHair = world.FindObjectOfType<CrossHairView>();
+    out["crossHair"] = crossHair ? nlohmann::json(crossHair->Shown()) : nlohmann::json(nullptr);
+    out["ammo"] = crossHair && crossHair->Shown() ? nlohmann::json(crossHair->AmmoText()) : nlohmann::json(nullptr);
+    const Player::PlayerGrenadeBar* grenades = world.FindObjectOfType<Player::PlayerGrenadeBar>();
+    out["grenades"] = TextOf(grenades ? grenades->label.Get() : nullptr);
+    const CarDashboard* dashboard = world.FindObjectOfType<CarDashboard>();
+    if (dashboard && dashboard->Shown())
+        out["dashboard"] = {{"speed", TextOf(dashboard->speedText.Get())}, {"gear", TextOf(dashboard->gearText.Get())}};
+    else
+        out["dashboard"] = nullptr;
+    return out;
+}
+
+}  // namespace App::GUI
