@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/EngineModule.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
@@ -130,8 +131,10 @@ int main(int argc, char** argv) {
         world.Frame(static_cast<float>(dt));
         ++frames;
         elapsed += dt;
+        if (Engine::Application::QuitRequested(world)) quit = true;
 
         if (!options.headless) {
+            if (world.Slot<Engine::Application>().keepScreenOn && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
             if (input.CursorVisible() != cursorShown) {
                 cursorShown = input.CursorVisible();
                 SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);

@@ -2,6 +2,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/Pauser.h"
 #include "game/gui/SharedGui.h"
 #include "game/gui/panels/AbstractPanel.h"
@@ -12,8 +16,10 @@ namespace App::GUI {
 
 void RegisterPanelTypes() {
     auto& r = Engine::TypeRegistry::Instance();
+    // After the panels manager's first frame: the first start of the menu opens the options over its default.
     r.Register<SharedGui>("SharedGui")
         .Base<Engine::Behaviour>()
+        .Order(510)
         .Field("vehicleButton", &SharedGui::vehicleButton)
         .Field("miniMap", &SharedGui::miniMap)
         .Field("pauseButton", &SharedGui::pauseButton)
@@ -24,7 +30,20 @@ void RegisterPanelTypes() {
         .Field("flyButton", &SharedGui::flyButton)
         .Field("switchGrenadeButton", &SharedGui::switchGrenadeButton)
         .Field("grenadeButton", &SharedGui::grenadeButton)
-        .Field("laserButton", &SharedGui::laserButton);
+        .Field("laserButton", &SharedGui::laserButton)
+        .Field("soundSlider", &SharedGui::soundSlider)
+        .Field("musicSlider", &SharedGui::musicSlider)
+        .Field("MenuPanel", &SharedGui::MenuPanel)
+        .Field("status", &SharedGui::status)
+        .Field("Panels", &SharedGui::Panels)
+        .Method("SoundVolume", &SharedGui::SoundVolume)
+        .Method("MusicVolume", &SharedGui::MusicVolume)
+        // A quality button's call: the name given, or else the pressed button's own.
+        .MethodFn("Options", [](SharedGui& gui, const Engine::MethodArg& arg) {
+            if (arg.kind == Engine::MethodArg::Kind::Text && !arg.text.empty()) gui.Options(arg.text);
+            else if (auto* ui = gui.GetWorld().GetSystem<Engine::UiSystem>(); ui && ui->ClickedObject())
+                gui.Options(*ui->ClickedObject());
+        });
     r.Register<Panels::AbstractPanel>("AbstractPanel")
         .Base<Engine::Behaviour>()
         .Abstract()
