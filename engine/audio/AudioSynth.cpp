@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSynth.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -207,10 +208,42 @@ std::shared_ptr<AudioClip> AudioSynth::Skid(uint32_t seed) {
     return AudioClip::FromFloats("skid", SampleRate, s);
 }
 
+std::shared_ptr<AudioClip> AudioSynth::Music(uint32_t seed) {
+    // C, G, A minor, F: two seconds a chord, each bar an eighth-note arpeggio of the chord's three notes and the
+    // octave, twice. Every note ends inside its own step, so the loop has no seam.
+    static constexpr float Chords[4][3] = {{261.63f, 329.63f, 392.00f},
+                                          {196.00f, 246.94f, 293.66f},
+                                          {220.00f, 261.63f, 329.63f},
+                                          {174.61f, 220.00f, 261.63f}};
+    static constexpr int Pattern[8] = {0, 1, 2, 3, 2, 1, 0, 2};
+    constexpr float ChordSeconds = 2.0f;
+    constexpr float StepSeconds = ChordSeconds / 8.0f;
+    auto s = Buffer(ChordSeconds * 8.0f);
+    Noise noise(seed);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = T(i);
+        const int bar = static_cast<int>(t / ChordSeconds);
+        const float* chord = Chords[bar % 4];
+        const float inBar = t - static_cast<float>(bar) * ChordSeconds;
+        const int step = std::min(7, static_cast<int>(inBar / StepSeconds));
+        const float inStep = inBar - static_cast<float>(step) * StepSeconds;
+        const int pick = Pattern[step];
+        const float note = pick == 3 ? chord[0] * 2.0f : chord[pick];
+        const float attack = std::min(1.0f, inStep / 0.01f);
+        const float release = std::min(1.0f, (StepSeconds - inStep) / 0.02f);
+        const float env = attack * release * std::exp(-inStep * 6.0f);
+        const float lead = std::sin(TwoPi * note * t) + 0.3f * std::sin(TwoPi * note * 2.0f * t);
+        const float bassEnv = std::min(1.0f, inBar / 0.02f) * std::min(1.0f, (ChordSeconds - inBar) / 0.05f);
+        const float bass = std::sin(TwoPi * chord[0] * 0.5f * t);
+        s[i] = 0.22f * env * lead + 0.18f * bassEnv * bass + 0.004f * noise.Next();
+    }
+    return AudioClip::FromFloats("music", SampleRate, s);
+}
+
 const std::vector<std::string>& AudioSynth::Names() {
     static const std::vector<std::string> names = {"engine_hum", "shot",  "explosion", "footstep", "siren", "scream",
                                                    "glass",      "fire",  "laser",     "horn",     "door",  "crash",
-                                                   "skid"};
+                                                   "skid",      "music"};
     return names;
 }
 
@@ -228,6 +261,7 @@ std::shared_ptr<AudioClip> AudioSynth::ByName(const std::string& name) {
     if (name == "door") return Door();
     if (name == "crash") return Crash();
     if (name == "skid") return Skid();
+    if (name == "music") return Music();
     return nullptr;
 }
 

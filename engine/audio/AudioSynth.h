@@ -35,9 +35,11 @@ public:
     static std::shared_ptr<AudioClip> Crash(uint32_t seed = 12);
     // A tyre squealing on asphalt, one second that loops without a seam.
     static std::shared_ptr<AudioClip> Skid(uint32_t seed = 13);
+    // Sixteen seconds of background music: a soft arpeggio over four chords, with a bass; loops seamlessly.
+    static std::shared_ptr<AudioClip> Music(uint32_t seed = 14);
 
     // By name ("engine_hum", "shot", "explosion", "footstep", "siren", "scream", "glass", "fire", "laser",
-    // "horn", "door", "crash", "skid");
+    // "horn", "door", "crash", "skid", "music");
     // nullptr for another name.
     static std::shared_ptr<AudioClip> ByName(const std::string& name);
     static const std::vector<std::string>& Names();

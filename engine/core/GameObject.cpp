@@ -8,6 +8,12 @@ namespace Engine {
 
 GameObject::~GameObject() = default;
 
+bool GameObject::IsDestroyingInHierarchy() const {
+    for (const GameObject* go = this; go; go = go->ParentObject())
+        if (go->IsDestroying()) return true;
+    return false;
+}
+
 GameObject* GameObject::ParentObject() const {
     Transform* p = transform->Parent();
     return p ? &p->GetGameObject() : nullptr;

@@ -39,6 +39,10 @@ public:
     void SetLayer(int value);  // 0..31; out of range is logged and ignored
     void SetLayerRecursively(int value);
 
+    // Destroy was called on it or on one of its ancestors (it goes at the end of the frame). Scene lookups skip
+    // such objects from the Destroy call on.
+    bool IsDestroyingInHierarchy() const;
+
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);

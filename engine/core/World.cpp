@@ -336,14 +336,15 @@ GameObject* World::Find(const std::string& nameOrPath) const {
     size_t slash = nameOrPath.find('/');
     if (slash == std::string::npos) {
         for (auto& [id, go] : objects)
-            if (go->activeInHierarchy && go->name == nameOrPath) return go.get();
+            if (go->activeInHierarchy && go->name == nameOrPath && !go->IsDestroyingInHierarchy()) return go.get();
         return nullptr;
     }
     std::string rootName = nameOrPath.substr(0, slash);
     for (auto& [id, go] : objects) {
         if (go->transform->parent || go->name != rootName) continue;
         if (Transform* t = go->transform->Find(nameOrPath.substr(slash + 1)))
-            if (t->GetGameObject().activeInHierarchy) return &t->GetGameObject();
+            if (t->GetGameObject().activeInHierarchy && !t->GetGameObject().IsDestroyingInHierarchy())
+                return &t->GetGameObject();
     }
     return nullptr;
 }
@@ -352,13 +353,13 @@ GameObject* World::FindWithTag(const std::string& tag) const {
     if (!IsTagDefined(tag)) throw UndefinedTagError(tag);
     if (tag == "Untagged") {
         for (auto& [id, go] : objects)
-            if (go->activeInHierarchy && go->tag == tag) return go.get();
+            if (go->activeInHierarchy && go->tag == tag && !go->IsDestroyingInHierarchy()) return go.get();
         return nullptr;
     }
     auto it = tagIndex.find(tag);
     if (it == tagIndex.end()) return nullptr;
     for (GameObject* go : it->second)
-        if (go->activeInHierarchy && !go->destroying) return go;
+        if (go->activeInHierarchy && !go->IsDestroyingInHierarchy()) return go;
     return nullptr;
 }
 
@@ -368,7 +369,7 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
     auto it = tagIndex.find(tag);
     if (it == tagIndex.end()) return out;
     for (GameObject* go : it->second)
-        if (go->activeInHierarchy && !go->destroying) out.push_back(go);
+        if (go->activeInHierarchy && !go->IsDestroyingInHierarchy()) out.push_back(go);
     return out;
 }
 

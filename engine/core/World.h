@@ -76,6 +76,12 @@ public:
     size_t ObjectCount() const { return objects.size(); }
     size_t ActiveObjectCount() const;
     size_t BehaviourCount() const { return behaviours.size(); }
+    // Scene lookups (Find, the tag queries, FindObjectOfType(s)) see active objects only, and never an object that
+    // is marked for destruction or lies below one: from the Destroy call on, a doomed copy (a second music player
+    // that removes itself on creation, say) is invisible to every lookup made in the rest of that frame, although
+    // it is freed only at the end of the frame. Components reached through an object already held are still found
+    // until then (see GameObject::GetComponent). A delayed Destroy marks the object when its delay is over.
+
     // First root-to-leaf object with that exact name among active objects ("A/B" paths are allowed).
     GameObject* Find(const std::string& nameOrPath) const;
 
@@ -219,7 +225,7 @@ template <class T>
 T* World::FindObjectOfType() const {
     for (auto& [id, go] : objects) {
         if (!go->ActiveInHierarchy() || go->IsDestroying()) continue;
-        if (T* t = go->template GetComponent<T>()) return t;
+        if (T* t = go->template GetComponent<T>(); t && !go->IsDestroyingInHierarchy()) return t;
     }
     return nullptr;
 }
@@ -229,7 +235,9 @@ std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> out;
     for (auto& [id, go] : objects) {
         if (!go->ActiveInHierarchy() || go->IsDestroying()) continue;
-        for (T* t : go->template GetComponents<T>()) out.push_back(t);
+        std::vector<T*> found = go->template GetComponents<T>();
+        if (found.empty() || go->IsDestroyingInHierarchy()) continue;
+        out.insert(out.end(), found.begin(), found.end());
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Pauser.h"
+#include "game/gui/MusicPlayer.h"
 #include "game/gui/SharedGui.h"
 #include "game/gui/panels/AbstractPanel.h"
 #include "game/gui/panels/BasicPanel.h"
@@ -66,6 +67,8 @@ void RegisterPanelTypes() {
         .Field("SharedPanel", &Pauser::SharedPanel)
         .Method("Pause", &Pauser::Pause)
         .Method("Resume", &Pauser::Resume);
+    // First of the music player's object, so that a copy removes itself before anything on it wakes.
+    r.Register<MusicPlayer>("MusicPlayer").Base<Engine::Behaviour>().Order(-2000).Field("Clips", &MusicPlayer::Clips);
 }
 
 }  // namespace App::GUI

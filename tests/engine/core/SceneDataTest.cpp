@@ -255,6 +255,34 @@ TEST_F(DataTest, TagQueriesAndUndefinedTags) {
     EXPECT_EQ(world->FindWithTag("Enemy"), nullptr);
 }
 
+// A copy that removes itself on creation lives on to the end of the frame; nothing looked up in that frame may hand
+// it out, nor anything below it, in place of the one that stays.
+TEST_F(DataTest, LookupsSkipWhatIsMarkedForDestructionAndEverythingBelowIt) {
+    TestSupport::BuildScene(*world, R"({"objects": [
+      {"name": "Keeper", "tag": "MusicPlayer", "children": [{"name": "Ads", "tag": "gui",
+         "components": [{"type": "Probe", "label": "kept"}]}, {"name": "Plain"}]},
+      {"name": "Copy", "tag": "MusicPlayer", "children": [{"name": "Ads", "tag": "gui",
+         "components": [{"type": "Probe", "label": "copy"}]}, {"name": "Plain"}]}]})");
+    GameObject* keeper = world->Find("Keeper");
+    GameObject* copy = world->Find("Copy");
+    // The doomed one was made first, so it would come first in every query.
+    world->Destroy(keeper);
+    EXPECT_TRUE(keeper->GetTransform().Find("Ads")->GetGameObject().IsDestroyingInHierarchy());
+    EXPECT_EQ(world->Find("Keeper"), nullptr);
+    EXPECT_EQ(world->FindWithTag("MusicPlayer"), copy);
+    EXPECT_EQ(world->FindWithTag("gui")->ParentObject(), copy);
+    ASSERT_EQ(world->FindGameObjectsWithTag("gui").size(), 1u);
+    EXPECT_EQ(world->FindGameObjectsWithTag("MusicPlayer").size(), 1u);
+    EXPECT_EQ(world->FindWithTag("Untagged")->ParentObject(), copy);
+    EXPECT_EQ(world->Find("Ads")->ParentObject(), copy);
+    EXPECT_EQ(world->Find("Keeper/Ads"), nullptr);
+    EXPECT_EQ(world->FindObjectOfType<TestSupport::Probe>()->label, "copy");
+    EXPECT_EQ(world->FindObjectsOfType<TestSupport::Probe>().size(), 1u);
+    world->RunFrames(1, 0.02f);
+    EXPECT_EQ(world->FindGameObjectsWithTag("gui").size(), 1u);
+    EXPECT_EQ(world->FindWithTag("MusicPlayer"), copy);
+}
+
 TEST_F(DataTest, AsyncSceneLoadReplacesTheSceneAndKeepsSurvivors) {
     auto dir = std::filesystem::temp_directory_path() / ("scenes2_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "scenes");
