@@ -4,6 +4,8 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Health.h"
+#include "game/gui/RigCamera.h"
+#include "game/gui/VehicleCamera.h"
 #include "game/player/CharacterModesHandler.h"
 #include "game/player/RagdollHelper.h"
 #include "game/vehicles/CarDriver.h"
@@ -16,6 +18,13 @@ using App::Player::CharacterMode;
 using App::Vehicles::VehicleStatus;
 
 namespace {
+
+// The behaviour the player is seeing through: the chase camera while driving, the on-foot rig otherwise.
+bool Chasing(Scenario::PlayerCity& city) {
+    auto* chase = city.world->FindObjectOfType<App::Camera::VehicleCamera>();
+    auto* rig = city.world->FindObjectOfType<App::Camera::RigCamera>();
+    return chase && rig && chase->IsEnabled() && !rig->IsEnabled();
+}
 
 template <class F>
 bool RunUntil(Scenario::PlayerCity& city, F done, float seconds) {
@@ -49,6 +58,7 @@ TEST(CarTakeoverScenario, ThePlayerWalksToTheDoorThrowsTheDriverOutDrivesAHundre
     ASSERT_TRUE(RunUntil(city, [&] { return driver->SittingInVehicle() && vehicle->driver.Get() == &city.Player()->GetTransform(); }, 20.0f));
     EXPECT_EQ(modes->GetRunningMode(), CharacterMode::Car);
     EXPECT_EQ(car->Name(), "stolen");
+    EXPECT_TRUE(Chasing(city)) << "the chase camera takes over on getting in";
 
     // The driver lies beside the car, alive, and gets up there.
     auto* crewRagdoll = crew->GetComponent<App::Player::RagdollHelper>();
@@ -69,6 +79,11 @@ TEST(CarTakeoverScenario, ThePlayerWalksToTheDoorThrowsTheDriverOutDrivesAHundre
     EXPECT_NEAR(reached.z, start.z, 2.0f) << "straight down its lane";
     EXPECT_NEAR(reached.y, start.y, 0.3f);
     EXPECT_LT(glm::distance(city.Player()->GetTransform().Position(), car->GetTransform().Position()), 2.0f);
+    // The camera has kept up with the car: behind it and above the road, within a few car lengths.
+    Engine::Transform& view = city.world->FindObjectOfType<App::Camera::VehicleCamera>()->GetTransform();
+    EXPECT_LT(glm::distance(view.Position(), reached), 12.0f);
+    EXPECT_GT(view.Position().y, reached.y);
+    EXPECT_LT(glm::dot(view.Position() - reached, car->GetTransform().Forward()), 0.0f);
 
     // Brake to a stop and get out onto the road beside the car.
     city.Play(R"([{"t": 0, "release": "Vertical"}, {"t": 0, "hold": "Vertical", "value": -1}])");
@@ -76,6 +91,7 @@ TEST(CarTakeoverScenario, ThePlayerWalksToTheDoorThrowsTheDriverOutDrivesAHundre
     city.Play(R"([{"t": 0, "release": "Vertical"}, {"t": 0.1, "press": "VehicleButton"}])");
     ASSERT_TRUE(RunUntil(city, [&] { return !driver->running; }, 8.0f));
     EXPECT_EQ(modes->GetRunningMode(), CharacterMode::Default);
+    EXPECT_FALSE(Chasing(city)) << "the on-foot camera is back on getting out";
     EXPECT_EQ(vehicle->driver.Get(), nullptr);
     EXPECT_EQ(city.Player()->GetTransform().Parent(), nullptr);
     const Engine::Vec3 out = city.Position();
