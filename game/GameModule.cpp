@@ -5,6 +5,7 @@
 #include "game/gui/CameraTypes.h"
 #include "game/gui/HudTypes.h"
 #include "game/gui/PanelTypes.h"
+#include "game/levels/LevelTypes.h"
 #include "game/player/ControllerTypes.h"
 #include "game/player/ModesTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     Player::RegisterControllerTypes();
     Camera::RegisterCameraTypes();
     GUI::RegisterPanelTypes();
+    Levels::RegisterLevelTypes();
     GUI::RegisterHudTypes();
     Player::RegisterModesTypes();
     Player::RegisterPowerTypes();

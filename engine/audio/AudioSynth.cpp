@@ -240,10 +240,26 @@ std::shared_ptr<AudioClip> AudioSynth::Music(uint32_t seed) {
     return AudioClip::FromFloats("music", SampleRate, s);
 }
 
+std::shared_ptr<AudioClip> AudioSynth::Chime(uint32_t seed) {
+    (void)seed;
+    auto s = Buffer(0.35f);
+    // A fifth up after 80 ms, each note a bell-like partial pair dying away.
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = T(i);
+        const float second = t - 0.08f;
+        float v = 0.5f * std::exp(-t * 14.0f) * (std::sin(TwoPi * 1320.0f * t) + 0.3f * std::sin(TwoPi * 2640.0f * t));
+        if (second > 0.0f)
+            v += 0.5f * std::exp(-second * 10.0f) *
+                 (std::sin(TwoPi * 1980.0f * second) + 0.3f * std::sin(TwoPi * 3960.0f * second));
+        s[i] = v;
+    }
+    return AudioClip::FromFloats("chime", SampleRate, s);
+}
+
 const std::vector<std::string>& AudioSynth::Names() {
-    static const std::vector<std::string> names = {"engine_hum", "shot",  "explosion", "footstep", "siren", "scream",
-                                                   "glass",      "fire",  "laser",     "horn",     "door",  "crash",
-                                                   "skid",      "music"};
+    static const std::vector<std::string> names = {"engine_hum", "shot", "explosion", "footstep", "siren",
+                                                   "scream",     "glass", "fire",     "laser",    "horn",
+                                                   "door",       "crash", "skid",     "music",    "chime"};
     return names;
 }
 
@@ -262,6 +278,7 @@ std::shared_ptr<AudioClip> AudioSynth::ByName(const std::string& name) {
     if (name == "crash") return Crash();
     if (name == "skid") return Skid();
     if (name == "music") return Music();
+    if (name == "chime") return Chime();
     return nullptr;
 }
 

@@ -37,9 +37,11 @@ public:
     static std::shared_ptr<AudioClip> Skid(uint32_t seed = 13);
     // Sixteen seconds of background music: a soft arpeggio over four chords, with a bass; loops seamlessly.
     static std::shared_ptr<AudioClip> Music(uint32_t seed = 14);
+    // A bright two-note chime of something picked up.
+    static std::shared_ptr<AudioClip> Chime(uint32_t seed = 15);
 
     // By name ("engine_hum", "shot", "explosion", "footstep", "siren", "scream", "glass", "fire", "laser",
-    // "horn", "door", "crash", "skid", "music");
+    // "horn", "door", "crash", "skid", "music", "chime");
     // nullptr for another name.
     static std::shared_ptr<AudioClip> ByName(const std::string& name);
     static const std::vector<std::string>& Names();

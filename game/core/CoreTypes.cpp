@@ -6,6 +6,7 @@
 #include "game/core/ApplyDamageRedirect.h"
 #include "game/core/Armor.h"
 #include "game/core/AttackZone.h"
+#include "game/core/Collectable.h"
 #include "game/core/ConfigContainer.h"
 #include "game/core/DeathBloodManager.h"
 #include "game/core/EasyButton.h"
@@ -51,6 +52,7 @@ void RegisterCoreGameTypes() {
         .Field("firetruckTemplates", &VehicleCatalogue::firetruckTemplates)
         .Field("bicycles", &VehicleCatalogue::bicycles)
         .Field("gyroboards", &VehicleCatalogue::gyroboards);
+    r.Register<Collectable>("Collectable").Base<Engine::Behaviour>();
     r.Register<AttachUnder>("AttachUnder").Base<Engine::Behaviour>().Field("parent", &AttachUnder::parent);
     r.Register<VehicleTemplateId>("VehicleTemplateId").Base<Engine::Behaviour>().Field("tid", &VehicleTemplateId::tid);
     r.Register<ConfigContainer>("ConfigContainer").Base<Engine::Behaviour>().Field("gameConfig", &ConfigContainer::gameConfig);

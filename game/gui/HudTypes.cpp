@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchControl.h"
 #include "game/gui/CarDashboard.h"
+#include "game/gui/CommonHud.h"
 #include "game/gui/CrimeMeter.h"
 #include "game/gui/CrossHairView.h"
 #include "game/gui/GlobalScoreText.h"
@@ -18,6 +19,7 @@ namespace App::GUI {
 
 void RegisterHudTypes() {
     auto& r = Engine::TypeRegistry::Instance();
+    r.Register<CommonHud>("CommonHud").Base<Engine::Behaviour>();
     r.Register<GlobalScoreText>("GlobalScoreText").Base<Engine::Behaviour>().Method("UpdateScore", &GlobalScoreText::UpdateScore);
     r.Register<CrimeMeter>("CrimeMeter").Base<Engine::Behaviour>().Field("stars", &CrimeMeter::stars);
     r.Register<Player::PlayerArmorBar>("PlayerArmorBar").Base<Engine::Behaviour>().Field("slider", &Player::PlayerArmorBar::slider);

@@ -1,12 +1,12 @@
 #pragma once
-// A money pick-up lying in the world, worth `value` coins to whoever collects it.
+// A money pick-up lying in the world, worth `value` coins to whoever collects it first.
 #include <cstdint>
 
-#include "engine/core/Component.h"
+#include "game/core/Collectable.h"
 
 namespace App::Player {
 
-class CollectableMoney : public Engine::Behaviour {
+class CollectableMoney : public Collectable {
 public:
     int32_t value = 0;
 };

@@ -2,8 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
-#include "engine/ui/Slider.h"
-#include "game/levels/SceneLoadManager.h"
 #include "game/player/ClimbController.h"
 #include "game/player/FightController.h"
 #include "game/player/FlyController.h"
@@ -36,21 +34,6 @@ void RegisterControllerTypes() {
     // What the controller requires of the character before those features register their own data.
     r.Register<RopeController>("RopeController").Base<Engine::Behaviour>();
     r.Register<Weapons::GrenadeThrowController>("GrenadeThrowController").Base<Engine::Behaviour>();
-
-    r.Register<Levels::SceneLoadManager>("SceneLoadManager")
-        .Base<Engine::Behaviour>()
-        .Field("loadingUI", &Levels::SceneLoadManager::loadingUI)
-        .Field("LoadingGO", &Levels::SceneLoadManager::LoadingGO)
-        .Method("LoadMainMenu", &Levels::SceneLoadManager::LoadMainMenu)
-        .MethodFn("LoadGame",
-                  [](Levels::SceneLoadManager& m, const Engine::MethodArg& a) {
-                      if (a.kind == Engine::MethodArg::Kind::Number) m.LoadGame(static_cast<int>(a.number));
-                      else m.LoadGame();
-                  })
-        .MethodFn("PlayLoading", [](Levels::SceneLoadManager& m, const Engine::MethodArg& a) {
-            if (a.kind == Engine::MethodArg::Kind::Text) m.PlayLoading(a.text);
-            else m.PlayLoading(static_cast<int>(a.number));
-        });
 }
 
 }  // namespace App::Player

@@ -2,7 +2,7 @@
 
 namespace App::Player {
 
-// The player controller and its companions, the on-foot camera and the scene loader.
+// The player controller and its companions and the on-foot camera.
 void RegisterControllerTypes();
 
 }  // namespace App::Player

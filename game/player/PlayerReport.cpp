@@ -18,6 +18,7 @@
 #include "game/player/CharacterControl.h"
 #include "game/player/CharacterModesHandler.h"
 #include "game/player/FlyController.h"
+#include "game/player/ItemsCollector.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerNavigator.h"
 #include "game/player/RagdollHelper.h"
@@ -101,6 +102,10 @@ nlohmann::json PlayerReport::Build(Engine::World& world) {
     }
     if (auto* saves = world.FindObjectOfType<SaveSystem::SaveEntities>())
         if (auto save = saves->PlayerSave()) out["coins"] = save->score;
+    if (const auto* items = go.GetComponent<ItemsCollector>())
+        out["pickUps"] = {{"money", items->MoneyCollected()}, {"moneyValue", items->MoneyValueCollected()},
+                          {"healBoxes", items->HealBoxesCollected()}, {"armors", items->ArmorsCollected()},
+                          {"questCoins", items->CoinsCollected()}};
 
     // The automatic walk to a car, and how far the door handle it walks to still is.
     if (const auto* navigator = go.GetComponent<PlayerNavigator>()) {

@@ -1,8 +1,8 @@
 #pragma once
 // Adds the player's state at exit to the run report: where it is and faces, how it really moves (its measured
 // velocity, and whether a probe finds ground under its feet), its running mode and powers, its health, armour,
-// ragdoll and coins, where the rope last struck, and the automatic walk to a car (whether it runs, how far the
-// door handle still is).
+// ragdoll and coins, the pick-ups it collected, where the rope last struck, and the automatic walk to a car
+// (whether it runs, how far the door handle still is).
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"

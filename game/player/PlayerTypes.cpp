@@ -8,6 +8,7 @@
 #include "game/player/CollectableMoneyFactory.h"
 #include "game/player/GunIKMappingsAsset.h"
 #include "game/player/HealBoxFactory.h"
+#include "game/player/ItemsCollector.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/PlayerExplosion.h"
 #include "game/player/PlayerLoader.h"
@@ -47,7 +48,12 @@ void RegisterPlayerTypes() {
         .Method("Explode", &PlayerExplosion::Explode)
         .Method("ResetStates", &PlayerExplosion::ResetStates);
     r.Register<PlayerLoader>("PlayerLoader").Base<Engine::Behaviour>();
-    r.Register<CollectableMoney>("CollectableMoney").Base<Engine::Behaviour>().Field("value", &CollectableMoney::value);
+    r.Register<CollectableMoney>("CollectableMoney").Base<Collectable>().Field("value", &CollectableMoney::value);
+    r.Register<ItemsCollector>("ItemsCollector")
+        .Base<Engine::Behaviour>()
+        .Field("moneyAudioSource", &ItemsCollector::moneyAudioSource)
+        .Field("healAudioSource", &ItemsCollector::healAudioSource)
+        .Field("collectArmorAudioSource", &ItemsCollector::collectArmorAudioSource);
     r.Register<CollectableMoneyFactory>("CollectableMoneyFactory")
         .Base<Engine::Behaviour>()
         .Field("pickUpTemplate", &CollectableMoneyFactory::pickUpTemplate);

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/core/ServiceLocator.h"
 #include "game/gui/CameraManager.h"
+#include "game/levels/QuestsManager.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/vehicles/DoorReservator.h"
 #include "game/vehicles/car/CarSounds.h"
@@ -107,8 +109,11 @@ void CarDriver::TakeSeat() {
     vehicle->driver.Reset(&GetTransform());
     if (isPlayer) {
         if (Camera::CameraManager* cameras = cameraManager.Get()) cameras->SetVehicleCamera(vehicle);
-        // A car the player took is "stolen" for the rest of its life (the quests count it once).
-        if (vehicle->GetGameObject().Name() != StolenName) vehicle->GetGameObject().SetName(StolenName);
+        // A car the player took is "stolen" for the rest of its life: the quests count it once.
+        if (vehicle->GetGameObject().Name() != StolenName) {
+            vehicle->GetGameObject().SetName(StolenName);
+            if (Levels::QuestsManager* quests = ServiceLocator::Get<Levels::QuestsManager>(false)) quests->pridateCar();
+        }
     }
     if (DoorReservator* reservator = vehicle->doorReservator.Get()) reservator->ReleaseReservation(&GetTransform());
 }

@@ -37,7 +37,7 @@ void RegisterWeaponTypes() {
         .Method("SwitchGun", &WeaponInventory::SwitchGun)
         .Method("SwitchGunBack", &WeaponInventory::SwitchGunBack)
         .Method("SwitchGrenade", &WeaponInventory::SwitchGrenade);
-    r.Register<CollectableGunLoad>("CollectableGunLoad").Base<Engine::Behaviour>().Field("gunLoad", &CollectableGunLoad::gunLoad);
+    r.Register<CollectableGunLoad>("CollectableGunLoad").Base<Collectable>().Field("gunLoad", &CollectableGunLoad::gunLoad);
     r.Register<CollectableGunLoadFactory>("CollectableGunLoadFactory").Base<Engine::Behaviour>();
     r.Register<WeaponInfo>("WeaponInfo")
         .Base<Engine::Behaviour>()

@@ -1,8 +1,9 @@
-// The real city: the player walks to the parked sedan, takes it over from its driver, drives it a hundred metres
-// down the street and gets out; the driver it threw out gets up beside the car.
+// The real city: the player walks to the parked sedan, takes it over from its driver (the quests count it), drives
+// it a hundred metres down the street and gets out; the driver it threw out gets up beside the car.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/core/Health.h"
 #include "game/gui/RigCamera.h"
 #include "game/gui/VehicleCamera.h"
@@ -59,6 +60,8 @@ TEST(CarTakeoverScenario, ThePlayerWalksToTheDoorThrowsTheDriverOutDrivesAHundre
     EXPECT_EQ(modes->GetRunningMode(), CharacterMode::Car);
     EXPECT_EQ(car->Name(), "stolen");
     EXPECT_TRUE(Chasing(city)) << "the chase camera takes over on getting in";
+    // The quests count the car taken, on the label at the screen's edge.
+    EXPECT_EQ(city.world->Find("HUD/Quests/Cars")->GetComponent<Engine::Text>()->GetText(), "获得汽车: 1/3");
 
     // The driver lies beside the car, alive, and gets up there.
     auto* crewRagdoll = crew->GetComponent<App::Player::RagdollHelper>();

@@ -134,6 +134,74 @@ def police_services():
         {"type": "DeathEnemiesMonitor"}, {"type": "FiresMonitor"}]}
 
 
+def levels():
+    """The scene loader (the pause and final screens' way back to the menu) and the quests, whose labels, banner
+    and final screen are in the HUD's quest panel."""
+    quests = "/HUD/Quests/"
+    return {"name": "Levels", "components": [
+        {"type": "SceneLoadManager", "loadingUI": "/HUD/Loading"},
+        {"type": "QuestsManager", "coiny": quests + "Coins", "Gangster": quests + "Gang", "streetCop": quests + "Cops",
+         "car": quests + "Cars", "bike": quests + "Bikes", "vehicle": quests + "Vehicles",
+         "dalsiLevel": "/HUD/Quest Banner", "konecHry": "/HUD/Game Finished"}]}
+
+
+def quests_hud():
+    """The quest labels down the right edge under the coins and stars, the completion banner across the top (its text shows
+    while a completion is announced), the final screen and the loading bar (both hidden until needed), and the
+    floating messages of what was collected or spent."""
+    def label(name, y):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+             "anchoredPosition": [0, y], "sizeDelta": [300, 22]},
+            {"type": "Text", "text": "", "fontSize": 18, "alignment": 2, "raycastTarget": False}]}
+    names = ["Coins", "Cars", "Bikes", "Vehicles", "Gang", "Cops"]
+    panel = {"name": "Quests", "components": [
+        {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+         "anchoredPosition": [-24, -104], "sizeDelta": [300, 150]}],
+        "children": [label(name, -24 * i) for i, name in enumerate(names)]}
+    banner = {"name": "Quest Banner", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+         "anchoredPosition": [0, -90], "sizeDelta": [900, 48]},
+        {"type": "Text", "text": "", "fontSize": 32, "alignment": 1, "enabled": False, "raycastTarget": False}]}
+    finished = {"name": "Game Finished", "active": False, "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image", "color": [0, 0, 0, 0.8]}],
+        "children": [{"name": "Title", "components": [
+            {"type": "RectTransform", "anchoredPosition": [0, 60], "sizeDelta": [900, 80]},
+            {"type": "Text", "text": "所有任务完成", "fontSize": 56, "alignment": 1, "raycastTarget": False}]}]}
+    loading = {"name": "Loading", "active": False, "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+         "anchoredPosition": [0, 40], "sizeDelta": [600, 24]},
+        {"type": "Slider", "interactable": False}]}
+    # What was just gained or spent floats up from above the character.
+    messages = {"name": "Messages", "components": [
+        {"type": "RectTransform", "anchoredPosition": [0, 120], "sizeDelta": [600, 40]},
+        {"type": "FloatingText", "fontSize": 30}, {"type": "CommonHud"}]}
+    return [panel, banner, finished, loading, messages]
+
+
+def quest_coins(seed, blocks, pitch, half, road_width, block_size, sidewalk_width):
+    """The 31 coins of the quests, one on the pavement of each of 31 blocks, at a random place along one of its
+    sides; the four blocks at the start's crossing are left out. Drawn from their own generator, so the rest of
+    the city does not move with them."""
+    rnd = random.Random(f"quest-coins-{seed}")
+    centre = blocks // 2
+    spots = [(bx, bz) for bx in range(blocks) for bz in range(blocks)
+             if not (bx in (centre - 1, centre) and bz in (centre - 1, centre))]
+    coins = []
+    for index, (bx, bz) in enumerate(sorted(rnd.sample(spots, 31))):
+        x0 = -half + road_width + bx * pitch
+        z0 = -half + road_width + bz * pitch
+        ring = sidewalk_width / 2
+        # Along the side, clear of the lamps at the corners.
+        along = rnd.uniform(4.0, block_size - 4.0)
+        side = rnd.randrange(4)
+        x, z = [(x0 + along, z0 + ring), (x0 + block_size - ring, z0 + along), (x0 + along, z0 + block_size - ring),
+                (x0 + ring, z0 + along)][side]
+        coins.append({"template": "quest_coin", "name": f"Quest Coin {index + 1}", "position": r3([x, 0.2, z])})
+    return {"name": "Quest Coins", "children": coins}
+
+
 def pools():
     """The pools of effects, and the three pools of people, empty until the population is placed in them."""
     return {"name": "Pools", "components": [
@@ -192,7 +260,7 @@ def hud():
                              [health_label]),
                          bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"),
                          bar("Armor Bar", -72, [0.75, 0.75, 0.8, 1.0], "PlayerArmorBar"),
-                         coins(), wanted_stars(), cross_hair, grenade_bar, dashboard(), driving_panel()]}
+                         coins(), wanted_stars(), cross_hair, grenade_bar, dashboard(), driving_panel()] + quests_hud()}
 
 
 def coins():
@@ -548,6 +616,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     objects.extend(camera_rig())
     objects.append(game_services())
     objects.append(police_services())
+    objects.append(levels())
     objects.append(pools())
     objects.append(hud())
 
@@ -623,6 +692,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     ]}
     objects.append(anchors)
     objects.append(traffic(blocks, pitch, half, road_width))
+    objects.append(quest_coins(seed, blocks, pitch, half, road_width, block_size, sidewalk_width))
     return {"name": "SmallCity (Simple)", "generator": {"seed": seed, "blocks": blocks, "blockSize": block_size,
                                                          "roadWidth": road_width, "sidewalkWidth": sidewalk_width},
             "objects": objects}
