@@ -1,6 +1,7 @@
 #pragma once
 // Switches scenes in the background while a loading screen shows the progress. Found through the service
-// locator; everything it started goes away with the old scene.
+// locator; everything it started goes away with the old scene. A scene the engine cannot load (it logs why)
+// leaves the current one as it is, and the loading screen is hidden again.
 #include <memory>
 #include <string>
 
@@ -31,7 +32,9 @@ public:
 
 private:
     void Follow(std::shared_ptr<Engine::AsyncOperation> operation);
-    void ShowLoadingScreen();
+    void Finish(const Engine::AsyncOperation& operation);
+    // LoadingGO, or the slider's own object when it is not set.
+    Engine::GameObject* LoadingScreen() const;
 };
 
 }  // namespace App::Levels
