@@ -10,6 +10,7 @@
 #include "engine/data/RunReport.h"
 #include "game/ai/CrimeReport.h"
 #include "game/core/ServiceLocator.h"
+#include "game/gui/panels/PanelsManager.h"
 #include "game/player/PlayerModel.h"
 #include "game/player/RagdollInteractor.h"
 
@@ -70,7 +71,7 @@ void CrimeManager::SetBusted(bool busted) {
     if (Player::RagdollInteractor* interactor = PlayerRagdollInteractor()) interactor->standUpBlocked = busted;
     else Engine::Log::Error("CrimeManager: the player has no RagdollInteractor to keep down.");
     if (!busted) return;
-    // The busted panel comes with the interface; until then the stopped game and the report show the arrest.
+    if (GUI::PanelsManager* panels = ServiceLocator::Get<GUI::PanelsManager>()) panels->ShowPanel(GUI::PanelType::Busted);
     GetWorld().GetTime().SetTimeScale(0.0f);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ConfigContainer.h"
 #include "game/core/GameStore.h"
+#include "game/core/Pauser.h"
 #include "game/core/ServiceLocator.h"
 #include "game/economy/PlayerSaveEntity.h"
 #include "game/economy/SaveEntities.h"
@@ -203,6 +204,8 @@ void QuestsManager::NextLevel() {
 
 void QuestsManager::GameFinish() {
     if (Engine::GameObject* screen = konecHry.Get()) screen->SetActive(true);
+    // No pause over the final screen.
+    if (Pauser* pauser = ServiceLocator::Get<Pauser>(false)) pauser->endGame = true;
     GetWorld().GetTime().SetTimeScale(0.0f);
 }
 

@@ -6,16 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/IExplosion.h"
+#include "game/spawn/IResetable.h"
 
 namespace App::Player {
 
-class PlayerExplosion : public Engine::Behaviour, public IExplosion {
+class PlayerExplosion : public Engine::Behaviour, public IExplosion, public Spawn::IResetable {
 public:
     Engine::Ref<Engine::GameObject> notBurnedGO;
     Engine::Ref<Engine::GameObject> burnedGO;
 
     void Explode() override;
-    void ResetStates();
+    void ResetStates() override;
 };
 
 }  // namespace App::Player

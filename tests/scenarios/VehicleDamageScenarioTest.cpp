@@ -102,6 +102,7 @@ TEST(VehicleDamageScenario, ACrewedCarShotUntilItExplodesSmokesBurnsKillsItsDriv
     EXPECT_EQ(report["damage"]["exploded"], 1);
     EXPECT_EQ(report["damage"]["wrecks"], 1);
     EXPECT_EQ(report["traffic"]["wrecks"], 1);
+    EXPECT_EQ(report["quests"]["tasks"]["vehicles"]["count"], 1) << "the quests count it destroyed";
 
     // The fire brigade's list has it at its next look.
     auto* fires = city.world->FindObjectOfType<App::AI::FiresMonitor>();

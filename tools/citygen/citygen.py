@@ -142,7 +142,32 @@ def levels():
         {"type": "SceneLoadManager", "loadingUI": "/HUD/Loading"},
         {"type": "QuestsManager", "coiny": quests + "Coins", "Gangster": quests + "Gang", "streetCop": quests + "Cops",
          "car": quests + "Cars", "bike": quests + "Bikes", "vehicle": quests + "Vehicles",
-         "dalsiLevel": "/HUD/Quest Banner", "konecHry": "/HUD/Game Finished"}]}
+         "dalsiLevel": "/HUD/Quest Banner", "konecHry": "/HUD/Game Finished"},
+        {"type": "PlayerRespawner"}]}
+
+
+def respawn_panels():
+    """The death and busted panels: each stops the game until its continue button (Return, Space, the pad's A)
+    lets it run again; the player then comes back at the hospital or the police station."""
+    def panel(name, panel_type, title, shade):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "color": shade},
+            {"type": "BasicPanel", "panelType": panel_type, "extraPanels": [f"/HUD/Panels/{name}/Continue"]}],
+            "children": [
+                {"name": "Title", "components": [
+                    {"type": "RectTransform", "anchoredPosition": [0, 80], "sizeDelta": [900, 100]},
+                    {"type": "Text", "text": title, "fontSize": 72, "alignment": 1, "raycastTarget": False}]},
+                {"name": "Continue", "components": [
+                    {"type": "RectTransform", "anchoredPosition": [0, -80], "sizeDelta": [320, 90]},
+                    {"type": "Image", "color": [1, 1, 1, 0.25]}, {"type": "Button"}, {"type": "ContinueButton"}],
+                 "children": [{"name": "Label", "components": [
+                     {"type": "RectTransform", "sizeDelta": [320, 90]},
+                     {"type": "Text", "text": "继续", "fontSize": 40, "alignment": 1, "raycastTarget": False}]}]}]}
+    return {"name": "Panels", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                              "sizeDelta": [0, 0]}],
+            "children": [panel("Dead", 6, "你死了", [0.35, 0.0, 0.0, 0.6]),
+                         panel("Busted", 7, "你被捕了", [0.0, 0.05, 0.3, 0.6])]}
 
 
 def quests_hud():
@@ -214,7 +239,8 @@ def pools():
 
 def hud():
     """The player's health, energy and armour bars in the top left corner, the coins and the wanted stars in the top
-    right, the cross-hair, the grenade bar, the car's dashboard, and the tester's damage and revive keys."""
+    right, the cross-hair, the grenade bar, the car's dashboard, the tester's damage and revive keys, the quests'
+    labels and messages, and the panels the panels manager switches between with the widgets they share."""
     def bar(name, y, fill, component, fields=None, children=None):
         o = {"name": name, "components": [
             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
@@ -255,12 +281,13 @@ def hud():
                          {"type": "RectTransform", "anchoredPosition": [-92, 0], "sizeDelta": [20, 20]},
                          {"type": "Image", "color": [1, 1, 1, 0.5], "raycastTarget": False}]}]}
     return {"name": "HUD", "tag": "gui", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
-                                                        {"type": "PlayerDamageDebugKey"}],
+                                                        {"type": "PlayerDamageDebugKey"}, {"type": "SharedGui"},
+                                                        {"type": "PanelsManager", "roots": ["/HUD/Panels"]}],
             "children": [bar("Health Bar", -24, [0.85, 0.15, 0.15, 1.0], "PlayerHealthBar", {"label": "Label"},
                              [health_label]),
                          bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"),
                          bar("Armor Bar", -72, [0.75, 0.75, 0.8, 1.0], "PlayerArmorBar"),
-                         coins(), wanted_stars(), cross_hair, grenade_bar, dashboard(), driving_panel()] + quests_hud()}
+                         coins(), wanted_stars(), cross_hair, grenade_bar, dashboard(), driving_panel()] + quests_hud() + [respawn_panels()]}
 
 
 def coins():

@@ -11,6 +11,7 @@
 #include "game/core/Health.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
+#include "game/levels/QuestsManager.h"
 #include "game/player/PlayerModel.h"
 #include "game/vehicles/AbstractVehicleDriver.h"
 #include "game/vehicles/VehicleComponents.h"
@@ -152,7 +153,8 @@ void VehicleExplosion::Explode() {
                     wreckBody->AddForce(hero->Forward() * WreckPush, Engine::ForceMode::Impulse);
         }
     }
-    // The quests count destroyed vehicles once they exist; the tally is the report's.
+    if (GetGameObject().CompareTag(Tags::Vehicle))
+        if (Levels::QuestsManager* quests = ServiceLocator::Get<Levels::QuestsManager>(false)) quests->pridateVehicle();
     ++VehicleDamageTally::Of(world).exploded;
     world.Destroy(&GetGameObject());
 }

@@ -30,5 +30,5 @@ TEST(RenderCityScene, TheMainCameraSeesTheStreetInAFewBatches) {
     EXPECT_EQ(list.meshesConsidered, enabled);
     EXPECT_GT(list.InstanceCount(), 20);
     EXPECT_LT(list.InstanceCount(), enabled);  // what is behind the camera is culled
-    EXPECT_LE(list.BatchCount(), 14);  // the street furniture, the parked and driving cars and the people
+    EXPECT_LE(list.BatchCount(), 15);  // the street furniture, the parked and driving cars, the people and the coins
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -13,6 +15,7 @@
 #include "game/SaveTestSupport.h"
 #include "game/core/GameStore.h"
 #include "game/economy/SaveEntities.h"
+#include "game/levels/QuestKills.h"
 #include "game/levels/QuestsManager.h"
 
 using namespace App;
@@ -199,3 +202,13 @@ TEST_F(QuestsManagerTest, TheLastStageEndsTheGameWithEveryCoinAndARestartPaysNoT
 }
 
 }  // namespace
+
+TEST(QuestKills, TheDeadCountByTheNameOfTheirObject) {
+    using Kind = Levels::QuestKills::Kind;
+    const std::vector<std::pair<std::string, Kind>> cases = {
+        {"RebelAICharacter 4", Kind::Gang}, {"TandemGangster", Kind::Gang}, {"TandemPrisoner (2)", Kind::Gang},
+        {"StreetCopAI", Kind::Cop},         {"streetcop_inspector", Kind::Cop}, {"Policeman_AI 7", Kind::Cop},
+        {"TandemCop 12", Kind::Cop},        {"Paramedic 8", Kind::None},      {"Civilian 0", Kind::None},
+        {"My TandemCop", Kind::None}};
+    for (const auto& [name, kind] : cases) EXPECT_EQ(Levels::QuestKills::KindOf(name), kind) << name;
+}
