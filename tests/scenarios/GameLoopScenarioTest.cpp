@@ -1,7 +1,7 @@
 // The game's loop in the real city: a player who dies sees the death panel, which stops the game until its
 // continue button is pressed, and comes back at the hospital whole; one busted by the police comes back at the
-// police station with no stars; money dropped by a killed gunman is picked up once, with its message, and a dead
-// gang member counts for the quests.
+// police station with no stars; money dropped by a killed gunman is picked up once, with its message, and a quest
+// coin and a dead gang member count for the quests.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/data/RunReport.h"
 #include "engine/input/Input.h"
 #include "engine/ui/FloatingText.h"
+#include "engine/ui/Text.h"
 #include "game/ai/CrimeManager.h"
 #include "game/core/DamageTypes.h"
 #include "game/core/Health.h"
@@ -125,7 +126,7 @@ TEST(GameLoopScenario, BustedShowsThePanelAndContinueBringsThePlayerToThePoliceS
     EXPECT_FALSE(ragdoll->Ragdolled()) << "on its feet at the station";
 }
 
-TEST(GameLoopScenario, AKilledGunmansMoneyIsPickedUpOnceAndADeadGangMemberCountsForTheQuests) {
+TEST(GameLoopScenario, AKilledGunmansMoneyIsPickedUpOnceACoinCountsAndADeadGangMemberCountsForTheQuests) {
     LoopCity city;
     ASSERT_TRUE(city.loaded);
     city.PlaceOnRoad();
@@ -157,11 +158,24 @@ TEST(GameLoopScenario, AKilledGunmansMoneyIsPickedUpOnceAndADeadGangMemberCounts
         shown = shown || item.text == "+$" + std::to_string(value);
     EXPECT_TRUE(shown) << "the money's message floats up";
 
+    // A quest coin on the pavement, walked into: counted, gone from view, gone a second later.
+    const auto& quests = *city.world->FindObjectOfType<App::Levels::QuestsManager>();
+    Engine::GameObject* coin = city.world->Find("Quest Coins/Quest Coin 1");
+    ASSERT_NE(coin, nullptr);
+    const Engine::Ref<Engine::GameObject> coinRef(coin);
+    const Vec3 coinAt = coin->GetTransform().Position();
+    city.Place(Vec3(coinAt.x - 3.0f, coinAt.y + 0.1f, coinAt.z), 90.0f);
+    city.Play(R"([{"t": 0, "hold": "VerticalJoystick", "value": 1}])");
+    city.Run(1.5f);
+    EXPECT_EQ(quests.coinyy, 1);
+    EXPECT_EQ(city.world->Find("HUD/Quests/Coins")->GetComponent<Engine::Text>()->GetText(), "NUMBER OF BITCOINS: 1/31");
+    city.Run(1.0f);
+    EXPECT_FALSE(coinRef);
+
     // The city's gang member, killed: one for the gang task.
     Engine::GameObject* gangster = city.world->Find("People/RebelAICharacter 4");
     ASSERT_NE(gangster, nullptr);
     gangster->GetComponent<App::Health>()->ApplyDamage(1000.0f, App::DamageTypes::Shot, nullptr);
     city.Run(0.1f);
-    const auto& quests = *city.world->FindObjectOfType<App::Levels::QuestsManager>();
     EXPECT_EQ(quests.Progress(App::Levels::QuestsManager::Task::Gang), 1);
 }
