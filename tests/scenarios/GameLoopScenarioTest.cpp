@@ -115,15 +115,21 @@ TEST(GameLoopScenario, BustedShowsThePanelAndContinueBringsThePlayerToThePoliceS
     city.Play(R"([{"t": 0, "tap": {"id": 0, "x": 640, "y": 280}}])");
     city.Run(0.2f);
     EXPECT_EQ(city.TimeScale(), 1.0f);
+    // Shot dead while it waits: still the police station, and no death panel after.
+    city.PlayerHealth().ApplyDamage(10000.0f, App::DamageTypes::Shot, nullptr);
     city.Run(3.0f);
     EXPECT_EQ(city.Respawner().PoliceRespawns(), 1);
+    EXPECT_EQ(city.Respawner().HospitalRespawns(), 0);
+    EXPECT_FALSE(city.PlayerHealth().Dead());
     EXPECT_FALSE(city.Crime().Busted);
     EXPECT_EQ(city.Crime().StarCount(), 0);
     EXPECT_LT(Flat(city.Position(), city.Spot(App::Tags::PoliceSpawnPosition)), 0.5f);
     EXPECT_FALSE(city.Panels().CompareActivePanel(PanelType::Busted));
     EXPECT_EQ(Engine::RunReport::Build(*city.world)["respawn"]["police"], 1);
-    city.Run(1.0f);
+    city.Run(3.0f);
     EXPECT_FALSE(ragdoll->Ragdolled()) << "on its feet at the station";
+    EXPECT_FALSE(city.Panels().CompareActivePanel(PanelType::Dead));
+    EXPECT_EQ(city.TimeScale(), 1.0f);
 }
 
 TEST(GameLoopScenario, AKilledGunmansMoneyIsPickedUpOnceACoinCountsAndADeadGangMemberCountsForTheQuests) {
