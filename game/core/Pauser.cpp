@@ -12,10 +12,11 @@ void Pauser::Awake() { panelsManager.Reset(ServiceLocator::Get<GUI::PanelsManage
 void Pauser::Pause() {
     if (endGame || paused) return;
     paused = true;
-    GetWorld().GetTime().SetTimeScale(PausedTimeScale);
     GUI::PanelsManager* panels = panelsManager.Get();
     previousPanel = panels ? panels->ActivePanelType() : GUI::PanelType::Unknown;
     if (panels) panels->ShowPanel(GUI::PanelType::Pause);
+    // After the switch: the panel left (the map) puts back its own time scale as it goes.
+    GetWorld().GetTime().SetTimeScale(PausedTimeScale);
     if (Engine::GameObject* shared = SharedPanel.Get()) shared->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/data/RunReport.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ads/IAdvertising.h"
 #include "game/ai/CrimeManager.h"
 #include "game/core/ComponentLookupExtensions.h"
 #include "game/core/Health.h"
@@ -27,6 +28,7 @@ void PlayerRespawner::Awake() {
         policeRespawnPosition.Reset(&spot->GetTransform());
     panelsManager.Reset(ServiceLocator::Get<GUI::PanelsManager>());
     crimeManager.Reset(ServiceLocator::Get<AI::CrimeManager>());
+    advertisement.Reset(Ads::IAdvertising::Find(GetWorld()));
     playerModel = ServiceLocator::GetPlayerModel();
     Engine::GameObject* character = playerModel ? playerModel->CharacterObject.Get() : nullptr;
     if (!character) character = ServiceLocator::GetTaggedObject(Tags::Player);
@@ -116,9 +118,12 @@ void PlayerRespawner::MovePlayer(const Engine::Transform& spot) {
 }
 
 void PlayerRespawner::AdvertisementStep() {
-    // The advertising layer shows one when the count before this respawn was 1 and resets it; without that
-    // layer the count only grows.
-    ++reklamaCount;
+    // The 2nd, 4th, 6th ... respawn shows one; without the layer the count only grows.
+    const int before = reklamaCount++;
+    Ads::IAdvertising* ads = advertisement.Get();
+    if (before != 1 || !ads) return;
+    ads->ShowAdvertisement();
+    reklamaCount = 0;
 }
 
 nlohmann::json PlayerRespawner::Build(Engine::World& world) {

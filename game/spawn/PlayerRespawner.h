@@ -4,8 +4,8 @@
 // player stands at the hospital (after death) or the police station (after arrest), fully reset, with no wanted
 // level, the game panel back, and AfterRespawn raised. A player brought back to life where it fell before that
 // (a revive) is not moved: the death screen, or the death panel and its stop, are called off. Respawns are
-// counted in reklamaCount for the advertising layer, which shows an advertisement at every second one where the
-// game has that layer.
+// counted in reklamaCount: every second one asks the advertising layer (on the music player's object) for an
+// advertisement, where the game has that layer.
 //
 // It follows the current player character: the player model's switch moves its death listener to the new one.
 // Found through the service locator.
@@ -26,6 +26,9 @@ class Health;
 }
 namespace App::AI {
 class CrimeManager;
+}
+namespace App::Ads {
+class IAdvertising;
 }
 namespace App::GUI {
 class PanelsManager;
@@ -56,6 +59,8 @@ public:
     Engine::Ref<Resetor> playeResetor;
     Engine::Ref<GUI::PanelsManager> panelsManager;
     Engine::Ref<AI::CrimeManager> crimeManager;
+    // The advertising layer on the object tagged "MusicPlayer", when the scene has one.
+    Engine::Ref<Ads::IAdvertising> advertisement;
     DurationTimer showDeathScreenTimer;
     DurationTimer respawnTimer;
     int reklamaCount = 0;

@@ -31,19 +31,31 @@ const char* const WidgetFields[] = {"vehicleButton", "miniMap",   "pauseButton",
                                     "leftJoystick",  "crosshair", "missionText",         "flyButton",
                                     "switchGrenadeButton", "grenadeButton", "laserButton"};
 
-// What each panel of the fixture lets stay visible (the city's choices for the designer-set panels).
+// What each panel lets stay visible: the panels with a class of their own, and the city's choices for the
+// designer-set ones.
+const std::vector<SharedGuiType> Everything = {
+    SharedGuiType::VehicleButton, SharedGuiType::MiniMap,      SharedGuiType::PauseButton,
+    SharedGuiType::WeaponInfo,    SharedGuiType::LeftJoystick, SharedGuiType::Crosshair,
+    SharedGuiType::MissionText,   SharedGuiType::FlyButton,    SharedGuiType::SwitchGrenadeButton,
+    SharedGuiType::GrenadeButton, SharedGuiType::LaserButton};
 const std::map<PanelType, std::vector<SharedGuiType>> Listed = {
-    {PanelType::Game,
-     {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton, SharedGuiType::WeaponInfo,
-      SharedGuiType::LeftJoystick, SharedGuiType::Crosshair, SharedGuiType::MissionText, SharedGuiType::FlyButton,
-      SharedGuiType::SwitchGrenadeButton, SharedGuiType::GrenadeButton, SharedGuiType::LaserButton}},
+    {PanelType::Game, Everything},
     {PanelType::Vehicle,
      {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton, SharedGuiType::MissionText}},
+    {PanelType::Helicopter,
+     {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton, SharedGuiType::LeftJoystick,
+      SharedGuiType::Crosshair}},
+    {PanelType::Bicycle, {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton}},
     {PanelType::Flying,
      {SharedGuiType::MiniMap, SharedGuiType::PauseButton, SharedGuiType::LeftJoystick, SharedGuiType::FlyButton}},
-    {PanelType::Pause, {}},
     {PanelType::Map, {}},
+    {PanelType::Pause, {}},
 };
+// The panel classes; every other type is a designer-set BasicPanel.
+const std::map<PanelType, std::string> Classes = {{PanelType::Game, "GamePanel"},
+                                                  {PanelType::Vehicle, "VehiclePanel"},
+                                                  {PanelType::Bicycle, "BicyclePanel"},
+                                                  {PanelType::Map, "MapPanel"}};
 
 std::string PanelsScene() {
     nlohmann::json widgets = nlohmann::json::array();
@@ -59,13 +71,13 @@ std::string PanelsScene() {
         nlohmann::json visible = nlohmann::json::array();
         if (auto it = Listed.find(type); it != Listed.end())
             for (SharedGuiType t : it->second) visible.push_back(static_cast<int>(t));
-        nlohmann::json panel = {{"name", name},
-                                {"active", false},
-                                {"components",
-                                 {{{"type", "BasicPanel"},
-                                   {"panelType", static_cast<int>(type)},
-                                   {"visibleSharedGuiTypes", visible},
-                                   {"extraPanels", {"/HUD/Extras/" + name}}}}}};
+        nlohmann::json component = {{"type", "BasicPanel"},
+                                    {"panelType", static_cast<int>(type)},
+                                    {"visibleSharedGuiTypes", visible},
+                                    {"extraPanels", {"/HUD/Extras/" + name}}};
+        if (auto it = Classes.find(type); it != Classes.end())
+            component = {{"type", it->second}, {"extraPanels", {"/HUD/Extras/" + name}}};
+        nlohmann::json panel = {{"name", name}, {"active", false}, {"components", {component}}};
         panels.push_back(panel);
     }
     nlohmann::json extras = nlohmann::json::array();
@@ -73,7 +85,8 @@ std::string PanelsScene() {
         if (type != PanelType::Unknown) extras.push_back({{"name", App::GUI::PanelTypeName(type)}});
     nlohmann::json scene = {
         {"objects",
-         {{{"name", "HUD"},
+         {{{"name", "Player"}, {"tag", "Player"}},
+          {{"name", "HUD"},
            {"components", {shared, {{"type", "PanelsManager"}, {"roots", {"/HUD/Panels"}}}}},
            {"children",
             {{{"name", "Widgets"}, {"children", widgets}},
@@ -98,6 +111,10 @@ struct Panels {
         const Engine::GameObject* go = world->Find("HUD/" + path);
         return go != nullptr;
     }
+    // Found whether shown or not.
+    Engine::GameObject& Widget(const char* name) const {
+        return world->Find("HUD/Widgets")->GetTransform().Find(name)->GetGameObject();
+    }
     bool WidgetShown(SharedGuiType type) const { return Active(std::string("Widgets/") + WidgetNames[static_cast<int>(type)]); }
 };
 
@@ -111,8 +128,9 @@ TEST(PanelsManager, EachTypeShowsExactlyItsPanelAndTheSharedWidgetsItLists) {
     for (PanelType type : App::GUI::AllPanelTypes) {
         if (type == PanelType::Unknown) continue;
         SCOPED_TRACE(App::GUI::PanelTypeName(type));
-        // From the game panel, which shows every widget, so that hiding is what the switch does.
+        // Every widget shown before, so that hiding is what the switch does.
         p.manager->ShowPanel(PanelType::Game);
+        for (const char* widget : WidgetNames) p.Widget(widget).SetActive(true);
         p.manager->ShowPanel(type);
         EXPECT_TRUE(p.manager->CompareActivePanel(type));
         EXPECT_TRUE(p.manager->HasPanel(type));
@@ -132,6 +150,28 @@ TEST(PanelsManager, EachTypeShowsExactlyItsPanelAndTheSharedWidgetsItLists) {
     }
 }
 
+TEST(PanelsManager, LeavingTheGamePanelForTheVehicleKeepsAndBringsBackOnlyWhatDrivingNeeds) {
+    Panels p;
+    p.manager->ShowPanel(PanelType::Game);
+    // Hidden meanwhile by something else: the vehicle panel switches them on again.
+    p.Widget("MiniMap").SetActive(false);
+    p.Widget("VehicleButton").SetActive(false);
+    p.manager->ShowPanel(PanelType::Vehicle);
+    for (SharedGuiType kept : {SharedGuiType::MiniMap, SharedGuiType::PauseButton, SharedGuiType::MissionText,
+                               SharedGuiType::VehicleButton})
+        EXPECT_TRUE(p.WidgetShown(kept)) << WidgetNames[static_cast<int>(kept)];
+    for (SharedGuiType gone : {SharedGuiType::WeaponInfo, SharedGuiType::LeftJoystick, SharedGuiType::Crosshair,
+                               SharedGuiType::FlyButton, SharedGuiType::SwitchGrenadeButton,
+                               SharedGuiType::GrenadeButton, SharedGuiType::LaserButton})
+        EXPECT_FALSE(p.WidgetShown(gone)) << WidgetNames[static_cast<int>(gone)];
+    // Back on foot the game panel brings its widgets back, but leaves the fly and laser buttons as they are.
+    p.manager->ShowPanel(PanelType::Game);
+    EXPECT_TRUE(p.WidgetShown(SharedGuiType::LeftJoystick));
+    EXPECT_TRUE(p.WidgetShown(SharedGuiType::Crosshair));
+    EXPECT_FALSE(p.WidgetShown(SharedGuiType::FlyButton));
+    EXPECT_FALSE(p.WidgetShown(SharedGuiType::LaserButton));
+}
+
 TEST(PanelsManager, AnUnknownTypeHidesEverythingButThePauseButton) {
     Panels p;
     p.manager->ShowPanel(PanelType::Game);
@@ -148,11 +188,11 @@ TEST(PanelsManager, AnUnknownTypeHidesEverythingButThePauseButton) {
             << WidgetNames[i];
     }
     // The pause button keeps whatever state it had, hidden included.
-    p.world->Find("HUD/Widgets/PauseButton")->SetActive(false);
-    p.manager->ShowPanel(PanelType::Vehicle);
+    p.Widget("PauseButton").SetActive(false);
+    p.manager->ShowPanel(PanelType::Unknown);
+    p.manager->ShowPanel(PanelType::Pause);
     EXPECT_FALSE(p.WidgetShown(SharedGuiType::PauseButton));
-    EXPECT_TRUE(p.WidgetShown(SharedGuiType::MiniMap));
     const nlohmann::json report = Engine::RunReport::Build(*p.world);
-    EXPECT_EQ(report["panels"]["active"], "Vehicle");
+    EXPECT_EQ(report["panels"]["active"], "Pause");
     EXPECT_EQ(report["panels"]["timeScale"], 1.0);
 }

@@ -1,0 +1,49 @@
+#include "game/gui/panels/GamePanel.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/ServiceLocator.h"
+#include "game/core/Tags.h"
+#include "game/player/VehicleSensor.h"
+#include "game/vehicles/BikeDriver.h"
+#include "game/vehicles/CarDriver.h"
+#include "game/weapons/GrenadeThrowController.h"
+
+namespace App::GUI::Panels {
+
+void GamePanel::Awake() {
+    AbstractPanel::Awake();
+    sharedGuiTypes = {SharedGuiType::VehicleButton, SharedGuiType::MiniMap,      SharedGuiType::PauseButton,
+                      SharedGuiType::WeaponInfo,    SharedGuiType::LeftJoystick, SharedGuiType::Crosshair,
+                      SharedGuiType::MissionText,   SharedGuiType::FlyButton,    SharedGuiType::SwitchGrenadeButton,
+                      SharedGuiType::GrenadeButton, SharedGuiType::LaserButton};
+    if (Engine::GameObject* player = ServiceLocator::GetTaggedObject(Tags::Player)) {
+        playerCarDriver.Reset(player->GetComponent<Vehicles::CarDriver>());
+        playerBikeDriver.Reset(player->GetComponent<Vehicles::BikeDriver>());
+        playerCarSensor.Reset(player->GetComponentInChildren<Player::VehicleSensor>(true));
+        playerGrenadeController.Reset(player->GetComponentInChildren<Weapons::GrenadeThrowController>(true));
+    }
+}
+
+void GamePanel::OnEnable() {
+    for (SharedGuiType type : {SharedGuiType::MiniMap, SharedGuiType::PauseButton, SharedGuiType::WeaponInfo,
+                               SharedGuiType::LeftJoystick, SharedGuiType::Crosshair, SharedGuiType::MissionText,
+                               SharedGuiType::SwitchGrenadeButton, SharedGuiType::GrenadeButton})
+        SetSharedShown(type, true);
+}
+
+void GamePanel::Update() {
+    const Player::VehicleSensor* sensor = playerCarSensor.Get();
+    const Vehicles::CarDriver* car = playerCarDriver.Get();
+    const Vehicles::BikeDriver* bike = playerBikeDriver.Get();
+    const bool nearVehicle = (sensor && sensor->Triggered()) || (car && (car->Runnable(false) || car->Running())) ||
+                             (bike && (bike->Runnable(false) || bike->Running()));
+    SetSharedShown(SharedGuiType::VehicleButton, nearVehicle);
+    if (Engine::GameObject* shop = startShopingButton.Get()) shop->SetActive(false);
+    if (Engine::GameObject* garage = garageDoorsButton.Get()) garage->SetActive(false);
+    if (Engine::GameObject* throwButton = grenadeButton.Get()) {
+        const Weapons::GrenadeThrowController* grenades = playerGrenadeController.Get();
+        throwButton->SetActive(grenades && grenades->grenadeType != GunType::Unknown);
+    }
+}
+
+}  // namespace App::GUI::Panels

@@ -1,0 +1,42 @@
+#pragma once
+// The on-foot panel, shown at start, after a respawn and whenever the player is back on foot. It lets every shared
+// widget stay and switches on the mini-map, the pause button, the weapon info, the stick, the cross-hair, the
+// mission text and both grenade buttons (the fly and laser buttons keep the state they have). Every frame the
+// shared vehicle button shows while a car stands near enough (the vehicle sensor) or the car or motorbike driver
+// could start or runs, and the panel's own throw button while a grenade kind is in hand. The shop and garage
+// buttons show while the player stands in a shop's or the garage's zone; until the city has those zones they stay
+// hidden.
+#include "engine/core/Ref.h"
+#include "game/gui/panels/AbstractPanel.h"
+
+namespace App::Vehicles {
+class CarDriver;
+class BikeDriver;
+}  // namespace App::Vehicles
+namespace App::Player {
+class VehicleSensor;
+}
+namespace App::Weapons {
+class GrenadeThrowController;
+}
+
+namespace App::GUI::Panels {
+
+class GamePanel : public AbstractPanel {
+public:
+    Engine::Ref<Engine::GameObject> startShopingButton;
+    Engine::Ref<Engine::GameObject> garageDoorsButton;
+    Engine::Ref<Engine::GameObject> grenadeButton;
+    Engine::Ref<Vehicles::CarDriver> playerCarDriver;
+    Engine::Ref<Vehicles::BikeDriver> playerBikeDriver;
+    Engine::Ref<Player::VehicleSensor> playerCarSensor;
+    Engine::Ref<Weapons::GrenadeThrowController> playerGrenadeController;
+
+    PanelType GetPanelType() const override { return PanelType::Game; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+};
+
+}  // namespace App::GUI::Panels
