@@ -12,6 +12,8 @@ struct Layers {
     static constexpr int Player = 11;
     static constexpr int Enemy = 12;
     static constexpr int Climbable = 13;
+    // The map plane and its icons, drawn by the map cameras alone.
+    static constexpr int Map = 17;
     static constexpr int Ground = 20;
 
     static constexpr uint32_t Mask(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,11 @@
 #include "game/gui/PlayerArmorBar.h"
 #include "game/gui/PlayerGrenadeBar.h"
 #include "game/gui/PlayerGunBar.h"
+#include "game/gui/map/ExitMapButton.h"
+#include "game/gui/map/MiniMap.h"
+#include "game/gui/map/MoveMap.h"
+#include "game/gui/map/ShowMapButton.h"
+#include "game/gui/map/ZoomMapButton.h"
 
 namespace App::GUI {
 
@@ -39,6 +45,30 @@ void RegisterHudTypes() {
         .Field("gearText", &CarDashboard::gearText)
         .Field("tachometerNeedle", &CarDashboard::tachometerNeedle)
         .Field("nitroBarInner", &CarDashboard::nitroBarInner);
+
+    // The maps. The mini-map follows the cameras, which have moved by the end of the frame.
+    r.Register<MiniMap>("MiniMap")
+        .Base<Engine::Behaviour>()
+        .Order(900)
+        .Field("miniMapCamera", &MiniMap::miniMapCamera)
+        .Field("playerIconTemplate", &MiniMap::playerIconTemplate)
+        .Field("mapPlaneTransform", &MiniMap::mapPlaneTransform)
+        .Field("miniMapViewTransform", &MiniMap::miniMapViewTransform)
+        .Field("targetCursor", &MiniMap::targetCursor)
+        .Field("taxiTargetIcon", &MiniMap::taxiTargetIcon)
+        .Field("fireTargetIcon", &MiniMap::fireTargetIcon)
+        .Field("ambulanceTargetIcon", &MiniMap::ambulanceTargetIcon);
+    r.Register<MoveMap>("MoveMap")
+        .Base<Engine::Behaviour>()
+        .Field("bigMapView", &MoveMap::bigMapView)
+        .Field("miniMap", &MoveMap::miniMap)
+        .Field("dragReach", &MoveMap::dragReach);
+    r.Register<ZoomMapButton>("ZoomMapButton")
+        .Base<Engine::Behaviour>()
+        .Field("positive", &ZoomMapButton::positive)
+        .Field("moveMap", &ZoomMapButton::moveMap);
+    r.Register<ShowMapButton>("ShowMapButton").Base<Engine::Behaviour>().Field("button", &ShowMapButton::button);
+    r.Register<ExitMapButton>("ExitMapButton").Base<Engine::Behaviour>().Field("button", &ExitMapButton::button);
 }
 
 }  // namespace App::GUI

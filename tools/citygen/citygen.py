@@ -13,6 +13,9 @@ import random
 
 # Layer numbers the game tests.
 LAYER_DEFAULT, LAYER_CLIMBABLE, LAYER_GROUND = 0, 13, 20
+# The map plane and its icons: drawn by the map cameras alone.
+LAYER_MAP = 17
+MAP_HEIGHT = 400.0
 AREA_WALKABLE, AREA_ROAD = 0, 3
 
 
@@ -93,7 +96,8 @@ def camera_rig():
     stored view distance, which sets the far clip, until the options screen gives them their sliders."""
     solid = (1 << LAYER_CLIMBABLE) | (1 << LAYER_GROUND)
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8], "rotation": [15, 0, 0],
-              "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 600},
+              "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 600,
+                              "cullingMask": ~(1 << LAYER_MAP)},
                              {"type": "CameraManager"},
                              {"type": "RigInputSource", "horizontalAxis": "Mouse X", "verticalAxis": "Mouse Y"},
                              {"type": "RigCamera", "cameraController": "/Camera Rig"},
@@ -287,20 +291,21 @@ def hud():
                              [health_label]),
                          bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"),
                          bar("Armor Bar", -72, [0.75, 0.75, 0.8, 1.0], "PlayerArmorBar"),
-                         coins(), wanted_stars(), cross_hair, grenade_bar, dashboard(), driving_panel()] + quests_hud() + [respawn_panels()]}
+                         coins(), wanted_stars(), mini_map_widget(), cross_hair, grenade_bar, dashboard(),
+                         driving_panel(), big_map_widget()] + quests_hud() + [respawn_panels()]}
 
 
 def coins():
-    """The player's coins in the top right corner, in grouped thousands after a coin."""
+    """The player's coins in the top right corner, in grouped thousands before a coin."""
     return {"name": "Coins", "components": [
         {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
-         "anchoredPosition": [-24, -16], "sizeDelta": [220, 36]},
+         "anchoredPosition": [-64, -16], "sizeDelta": [220, 36]},
         {"type": "Text", "text": "", "fontSize": 30, "alignment": 2, "color": [1.0, 0.84, 0.2, 1.0],
          "raycastTarget": False},
         {"type": "GlobalScoreText"}],
         "children": [{"name": "Coin", "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
-             "anchoredPosition": [0, 0], "sizeDelta": [28, 28]},
+            {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [0, 0.5],
+             "anchoredPosition": [10, 0], "sizeDelta": [28, 28]},
             {"type": "Image", "color": [1.0, 0.84, 0.2, 1.0], "raycastTarget": False}]}]}
 
 
@@ -342,6 +347,94 @@ def dashboard():
                           {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
                            "anchoredPosition": [0, 0], "sizeDelta": [3, 26]},
                           {"type": "Image", "color": [1.0, 0.25, 0.1, 1.0], "raycastTarget": False}]}]}]}
+
+
+def mini_map_widget():
+    """The mini-map under the bars: what the mini-map camera sees, with the arrow that turns about its centre to
+    point at a target beyond its reach. Touching it opens the big map."""
+    return {"name": "Mini Map", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+         "anchoredPosition": [24, -96], "sizeDelta": [180, 180]},
+        {"type": "Image", "color": [0.05, 0.06, 0.08, 0.85], "raycastTarget": False}],
+        "children": [
+            {"name": "View", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
+                {"type": "RawImage", "camera": "/Mini Map/Mini Map View", "uvRect": [0, 1, 1, -1]},
+                {"type": "ShowMapButton"}]},
+            {"name": "Target Cursor", "active": False, "components": [
+                {"type": "RectTransform", "sizeDelta": [0, 0]}],
+             "children": [{"name": "Arrow", "components": [
+                 {"type": "RectTransform", "anchoredPosition": [0, 76], "sizeDelta": [14, 20]},
+                 {"type": "Image", "color": [1.0, 0.45, 0.1, 1.0], "raycastTarget": False}]}]}]}
+
+
+def big_map_widget():
+    """The big map, shown by the map panel: what the big map camera sees over the whole screen, dragged with a
+    finger or the mouse, with the zoom buttons (held) and the way back in the top right corner."""
+    def button(name, x, label, component):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+             "anchoredPosition": [x, -24], "sizeDelta": [72, 72]},
+            {"type": "Image", "color": [0.1, 0.1, 0.12, 0.8]}, component],
+            "children": [{"name": "Label", "components": [
+                {"type": "Text", "text": label, "fontSize": 40, "alignment": 1, "verticalAlignment": 1,
+                 "raycastTarget": False}]}]}
+    return {"name": "Big Map", "active": False, "components": [
+        {"type": "RawImage", "camera": "/Big Map View", "uvRect": [0, 1, 1, -1]},
+        {"type": "MoveMap", "bigMapView": "/Big Map View", "miniMap": "/Mini Map", "dragReach": 200}],
+        "children": [button("Exit Map", -24, "X", {"type": "ExitMapButton"}),
+                     button("Zoom In", -112, "+", {"type": "ZoomMapButton", "positive": True, "moveMap": ".."}),
+                     button("Zoom Out", -200, "-", {"type": "ZoomMapButton", "moveMap": ".."})]}
+
+
+def map_cameras():
+    """The mini-map's camera, 10 m over the map plane above the player and turned with the view (its negative size
+    turns the picture so that the view's forward is up), and the big map's, 50 m over the plane's centre looking
+    north-up; both draw the map layer alone into their textures. The big map camera is shown with its panel."""
+    mask = 1 << LAYER_MAP
+    mini = {"name": "Mini Map", "components": [
+        {"type": "MiniMap", "miniMapCamera": "Mini Map View", "playerIconTemplate": "map_player_icon",
+         "mapPlaneTransform": "/City Map", "miniMapViewTransform": "Mini Map View",
+         "targetCursor": "/HUD/Mini Map/Target Cursor", "taxiTargetIcon": "/City Map/Taxi Target",
+         "fireTargetIcon": "/City Map/Fire Target", "ambulanceTargetIcon": "/City Map/Ambulance Target"}],
+        "children": [{"name": "Mini Map View", "position": [0, MAP_HEIGHT + 10, 0], "rotation": [90, 180, 0],
+                      "components": [{"type": "Camera", "orthographic": True, "orthographicSize": -80,
+                                      "nearClipPlane": 0.3, "farClipPlane": 30, "targetWidth": 256,
+                                      "targetHeight": 256, "cullingMask": mask, "backgroundColor": "#1E2630"}]}]}
+    big = {"name": "Big Map View", "active": False, "position": [0, MAP_HEIGHT + 50, 0], "rotation": [90, 180, 0],
+           "components": [{"type": "Camera", "orthographic": True, "orthographicSize": -300, "nearClipPlane": 0.3,
+                           "farClipPlane": 100, "targetWidth": 1024, "targetHeight": 576, "cullingMask": mask,
+                           "backgroundColor": "#1E2630"}]}
+    return [mini, big]
+
+
+def city_map(city):
+    """The map plane: a flat picture of the city MAP_HEIGHT above it, on the map layer: the ground, the roads, the
+    pavements and the buildings' footprints where they stand, in plain map colours, each a little above the one
+    it lies on; and the three target icons a mission puts on it (hidden until then)."""
+    kinds = [("Ground", 0.0, "#3F4C37"), ("Road", 0.1, "#7D8087"), ("Sidewalk", 0.2, "#B4B3AC"),
+             ("Building", 0.3, "#E6DFCF")]
+    pieces = []
+
+    def walk(o):
+        for child in o.get("children", []):
+            walk(child)
+        name = o.get("name", "")
+        for kind, lift, colour in kinds:
+            if name.startswith(kind) and "scale" in o:
+                x, _, z = o["position"]
+                sx, _, sz = o["scale"]
+                pieces.append({"name": name, "layer": LAYER_MAP, "position": r3([x, lift, z]),
+                               "scale": r3([sx, 0.05, sz]),
+                               "components": [{"type": "MeshRenderer", "mesh": "box", "color": colour, "unlit": True}]})
+    walk(city)
+
+    def target(name, colour):
+        return {"name": name, "layer": LAYER_MAP, "active": False, "position": [0, 2, 0], "scale": [14, 0.05, 14],
+                "rotation": [0, 45, 0],
+                "components": [{"type": "MeshRenderer", "mesh": "box", "color": colour, "unlit": True}]}
+    targets = [target("Taxi Target", "#FFC21A"), target("Fire Target", "#FF3A1A"), target("Ambulance Target", "#F2F2F2")]
+    return {"name": "City Map", "position": [0, MAP_HEIGHT, 0], "children": pieces + targets}
 
 
 def driving_panel():
@@ -698,6 +791,8 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     city["children"].append(blocks_obj)
     city["children"].append(lamps)
     objects.append(city)
+    objects.append(city_map(city))
+    objects.extend(map_cameras())
 
     # Tagged points and anchors for later content. The player starts on the central crossing's sidewalk.
     c0 = -half + road_width + (blocks // 2) * pitch

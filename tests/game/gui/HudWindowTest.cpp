@@ -1,0 +1,120 @@
+// The city's heads-up display drawn through a real window: the bars, the coin, the wanted stars and the mini-map
+// with the player icon at its centre, at the pixels where the layout puts them, and what changes after damage and
+// a crime. Skipped without a display; CTest runs it under Xvfb with Mesa's software rasteriser as well (see
+// tests/CMakeLists.txt).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <stb_image.h>
+
+#include "engine/data/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameModule.h"
+#include "game/ai/CrimeManager.h"
+#include "game/ai/CrimeType.h"
+#include "game/core/Health.h"
+#include "game/core/ServiceLocator.h"
+#include "game/core/Tags.h"
+#include "tests/game/SaveTestSupport.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+    // Layout units of the 1280 x 720 reference canvas, from the top-left corner as the scene places the widgets.
+    Rgb At(float x, float y) const {
+        const int px = static_cast<int>(x * static_cast<float>(w) / 1280.0f);
+        const int py = static_cast<int>(y * static_cast<float>(h) / 720.0f);
+        const size_t i = (static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px)) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+bool Gold(const Rgb& c) { return c.r > 200 && c.g > 150 && c.g < 235 && c.b < 110; }
+bool Red(const Rgb& c) { return c.r > 180 && c.g < 80 && c.b < 80; }
+bool Blue(const Rgb& c) { return c.b > 200 && c.r < 100; }
+
+class HudWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(window.Open("hud test", 640, 360, false));
+        w = std::make_unique<GameTests::StoreWorld>();
+        Engine::World& world = *w->world;
+        world.GetOrAddSystem<Engine::RenderSystem>();
+        world.GetSystem<Engine::UiSystem>()->Install(world, false);
+        world.Slot<Engine::Input>().SetScreen(window.Width(), window.Height(), 0.0f);
+        ASSERT_TRUE(world.GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(world, "SmallCity (Simple)"));
+        path = (std::filesystem::temp_directory_path() / "hud_window_test.png").string();
+    }
+    void TearDown() override {
+        w.reset();
+        window.Close();
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+    Shot Draw(int frames) {
+        w->world->RunFrames(frames, 0.02f);
+        window.BeginFrame();
+        w->world->Render();
+        EXPECT_TRUE(window.SaveScreenshot(path));
+        window.EndFrame();
+        Shot s;
+        int n = 0;
+        if (unsigned char* data = stbi_load(path.c_str(), &s.w, &s.h, &n, 3)) {
+            s.rgb.assign(data, data + static_cast<size_t>(s.w) * static_cast<size_t>(s.h) * 3);
+            stbi_image_free(data);
+        }
+        EXPECT_FALSE(s.rgb.empty());
+        return s;
+    }
+    Engine::Window window;
+    std::unique_ptr<GameTests::StoreWorld> w;
+    std::string path;
+};
+
+}  // namespace
+
+TEST_F(HudWindow, TheBarsTheCoinTheStarsAndTheMiniMapShowWhereTheLayoutPutsThem) {
+    Shot s = Draw(20);  // a second frame draws what the map camera rendered
+    ASSERT_FALSE(s.rgb.empty());
+    // Full health across the bar, full energy, the coin beside the count.
+    EXPECT_TRUE(Red(s.At(30, 33))) << s.At(30, 33).r;
+    EXPECT_TRUE(Red(s.At(276, 33)));
+    EXPECT_TRUE(Blue(s.At(150, 57)));
+    EXPECT_TRUE(Gold(s.At(1230, 34)));
+    // The first star's place is dim until there is a crime.
+    EXPECT_FALSE(Gold(s.At(1125, 76)));
+    // The mini-map: the player icon at the centre of the view, map colours around it.
+    const Rgb centre = s.At(114, 186);
+    EXPECT_TRUE(Gold(centre)) << centre.r << "," << centre.g << "," << centre.b;
+    const Rgb edge = s.At(40, 112);
+    EXPECT_FALSE(Gold(edge));
+    EXPECT_GT(edge.r + edge.g + edge.b, 120) << "the map plane, not the empty background";
+
+    // Shot at and hurt: the bar's right end goes dark; two killings give two stars.
+    Engine::GameObject* player = App::ServiceLocator::GetTaggedObject(App::Tags::Player);
+    ASSERT_NE(player, nullptr);
+    player->GetComponent<App::Health>()->ApplyDamage(300.0f, 0, nullptr);  // no armour: 200 of 500 left
+    auto* crime = App::ServiceLocator::Get<App::AI::CrimeManager>();
+    crime->MarkCrime(App::AI::CrimeType::KillPerson);
+    crime->MarkCrime(App::AI::CrimeType::KillPerson);
+    s = Draw(2);
+    EXPECT_TRUE(Red(s.At(30, 33)));
+    EXPECT_FALSE(Red(s.At(200, 33)));
+    EXPECT_TRUE(Gold(s.At(1125, 76)));
+    EXPECT_TRUE(Gold(s.At(1163, 76)));
+    EXPECT_FALSE(Gold(s.At(1201, 76)));
+}
