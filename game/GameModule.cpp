@@ -2,6 +2,7 @@
 
 #include "game/ai/AITypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/economy/EconomyTypes.h"
 #include "game/gui/CameraTypes.h"
 #include "game/gui/HudTypes.h"
 #include "game/gui/PanelTypes.h"
@@ -36,5 +37,6 @@ void RegisterGameTypes() {
     // After the player's: the weapons add their data to components the character already names.
     Weapons::RegisterWeaponTypes();
     Weapons::RegisterFireTypes();
+    SaveSystem::RegisterEconomyTypes();
 }
 }  // namespace App

@@ -724,6 +724,46 @@ def traffic(blocks, pitch, half, road_width):
     return {"name": "Traffic", "children": cars}
 
 
+# The garages: (garage number, block, building slot, the side its doors face). Each takes the place of one of the
+# smaller buildings just west of the start's crossing, its doors opening onto the east-west road through it.
+GARAGES = [(0, (2, 3), (1, 0), -1), (1, (2, 2), (1, 1), +1)]
+LAYER_TRIGGER = 15
+
+
+def garage(name, number, front, faces):
+    """A garage of the slot's footprint: solid sides and back, a bay 6 m wide and 9 m deep behind a door that
+    slides up in front of the facade, the bay's inside volume, the zone in front of it on the pavement where the
+    player works the doors, and the spot inside, facing out, where a stored vehicle comes back. `front` is the
+    middle of the doors at the pavement's height; `faces` is the z direction they face."""
+    # Local +z points into the bay.
+    yaw = 0 if faces < 0 else 180
+    wall = "#6E6A64"
+
+    def solid(part, pos, size, color=wall):
+        return {"name": part, "layer": LAYER_CLIMBABLE, "tag": "notClimb", "position": r3(pos), "scale": r3(size),
+                "components": [box_collider(), renderer("box", color), nav_source(AREA_BLOCKED)]}
+    door_closed, door_opened = [0, 1.75, -0.2], [0, 5.3, -0.2]
+    return {"name": name, "position": r3(front), "rotation": [0, yaw, 0],
+            "components": [{"type": "GarageManager", "garageNum": number, "vehicleSpawnPosition": "Spawn Point"}],
+            "children": [
+                solid("Left Wall", [-5, 3.5, 7], [4, 7, 14]), solid("Right Wall", [5, 3.5, 7], [4, 7, 14]),
+                solid("Back Wall", [0, 3.5, 11.75], [6, 7, 4.5]), solid("Roof", [0, 5.2, 4.75], [6, 3.6, 9.5]),
+                {"name": "Doors", "position": door_closed, "scale": [6, 3.5, 0.3],
+                 "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False}, box_collider(),
+                                renderer("box", "#B9BCC2"),
+                                {"type": "AudioSource", "clip": "synth:door", "volume": 0.6, "pitch": 0.6, "spatial": True,
+                                 "minDistance": 2, "maxDistance": 40},
+                                {"type": "GarageDoors", "speed": 1.5, "openedPostionTransform": "../Doors Opened"}]},
+                {"name": "Doors Opened", "position": door_opened},
+                {"name": "Interior", "layer": LAYER_TRIGGER, "position": [0, 1.6, 4.8],
+                 "components": [{"type": "BoxCollider", "isTrigger": True, "size": [5.6, 3.0, 8.6]},
+                                {"type": "GarageInterior"}]},
+                {"name": "Control Zone", "layer": LAYER_TRIGGER, "position": [0, 1.5, -3.0],
+                 "components": [{"type": "BoxCollider", "isTrigger": True, "size": [8.0, 3.0, 6.0]},
+                                {"type": "GarageControlZone", "doors": "../Doors"}]},
+                {"name": "Spawn Point", "position": [0, 0.05, 4.8], "rotation": [0, 180, 0]}]}
+
+
 def generate(seed, blocks, block_size, road_width, sidewalk_width):
     rnd = random.Random(seed)
     pitch = block_size + road_width
@@ -759,6 +799,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     blocks_obj = {"name": "Blocks", "children": []}
     lamps = {"name": "Lamps", "children": []}
     lamp_index = 0
+    garages = []
     for bx in range(blocks):
         for bz in range(blocks):
             x0 = -half + road_width + bx * pitch
@@ -781,6 +822,11 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
                     shade = rnd.randint(0, 5)
                     color = ["#B08D74", "#8F9AA8", "#C9C2B0", "#7E6F68", "#A4B3B8", "#D0B49F"][shade]
                     climbable = rnd.random() > 0.15
+                    slot = [g for g in GARAGES if g[1] == (bx, bz) and g[2] == (k, m) and split == 2]
+                    if slot:
+                        number, _, _, faces = slot[0]
+                        garages.append(garage(f"Garage {number}", number, [px, 0.1, pz + faces * d / 2], faces))
+                        continue
                     block["children"].append(building(f"Building {k}{m}", [px, 0, pz], [w, h, d], color, climbable))
             blocks_obj["children"].append(block)
             # Lamps at the block's corners, on the sidewalk.
@@ -788,6 +834,8 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
                 # On the pavement's top, 0.1 m above the road.
                 lamps["children"].append(lamp(f"Lamp {lamp_index}", [lx, 0.1, lz]))
                 lamp_index += 1
+    if len(garages) != len(GARAGES):
+        raise SystemExit("a garage's building slot is not in the city")
     city["children"].append(blocks_obj)
     city["children"].append(lamps)
     objects.append(city)
@@ -809,7 +857,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     objects.extend(parked_cars(c0, road_width))
     objects.append({"template": "player", "position": player_init})
     anchors = {"name": "Anchors", "children": [
-        road_network(blocks, pitch, half, road_width), {"name": "Shops"}, {"name": "Garages"}, {"name": "Taxi Spots"},
+        road_network(blocks, pitch, half, road_width), {"name": "Shops"}, {"name": "Garages", "children": garages}, {"name": "Taxi Spots"},
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
     ]}
     objects.append(anchors)
