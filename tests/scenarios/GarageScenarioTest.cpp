@@ -24,8 +24,8 @@ namespace {
 
 constexpr const char* InsideKey = "SaveRoot>playerSave>garage0|Param:vehicleInside";
 constexpr const char* TidKey = "SaveRoot>playerSave>garage0|Param:prefabTid";
-// In front of garage 0's doors, on the pavement, and the start's crossing, 26 m from there.
-const Vec3 InFrontOfGarage(-18.0f, 0.2f, 8.0f);
+// In front of garage 0's doors, on the pavement, and the start's crossing, 53 m from there.
+const Vec3 InFrontOfGarage(18.0f, 0.2f, 60.0f);
 const Vec3 AtTheStart(8.0f, 0.3f, 8.0f);
 
 void Teleport(Engine::GameObject& object, const Vec3& at, float yaw) {
@@ -109,7 +109,7 @@ TEST(GarageScenario, ACarParkedInAGarageIsStoredByItsIdAndRebuiltWhenTheDoorsOpe
         city.Run(0.5f);
         EXPECT_EQ(g.Report()["garages"][0]["standingInside"], tid);
 
-        // Walking away (26 m) closes the doors on it: it is stored and gone.
+        // Walking away (53 m) closes the doors on it: it is stored and gone.
         Teleport(*city.Player(), AtTheStart, 0.0f);
         ASSERT_TRUE(RunUntil(city, [&] { return g.doors->State() == GarageDoorsState::Closed; }, 8.0f));
         city.Run(0.1f);

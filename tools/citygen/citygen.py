@@ -725,8 +725,9 @@ def traffic(blocks, pitch, half, road_width):
 
 
 # The garages: (garage number, block, building slot, the side its doors face). Each takes the place of one of the
-# smaller buildings just west of the start's crossing, its doors opening onto the east-west road through it.
-GARAGES = [(0, (2, 3), (1, 0), -1), (1, (2, 2), (1, 1), +1)]
+# smaller buildings of the block north of the start's, side by side, their doors opening onto the east-west road
+# between the two blocks.
+GARAGES = [(0, (3, 4), (0, 0), -1), (1, (3, 4), (1, 0), -1)]
 LAYER_TRIGGER = 15
 
 
