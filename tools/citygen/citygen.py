@@ -408,7 +408,7 @@ def map_cameras():
     return [mini, big]
 
 
-def city_map(city):
+def city_map(city, garages):
     """The map plane: a flat picture of the city MAP_HEIGHT above it, on the map layer: the ground, the roads, the
     pavements and the buildings' footprints where they stand, in plain map colours, each a little above the one
     it lies on; and the three target icons a mission puts on it (hidden until then)."""
@@ -428,6 +428,13 @@ def city_map(city):
                                "scale": r3([sx, 0.05, sz]),
                                "components": [{"type": "MeshRenderer", "mesh": "box", "color": colour, "unlit": True}]})
     walk(city)
+    # The garages stand among the buildings; each reaches 14 m back from its doors.
+    for g in garages:
+        into = 1 if g["rotation"][1] == 0 else -1
+        pieces.append({"name": g["name"], "layer": LAYER_MAP, "position": r3([g["position"][0], 0.3,
+                                                                              g["position"][2] + into * 7]),
+                       "scale": [14, 0.05, 14],
+                       "components": [{"type": "MeshRenderer", "mesh": "box", "color": "#C9B79C", "unlit": True}]})
 
     def target(name, colour):
         return {"name": name, "layer": LAYER_MAP, "active": False, "position": [0, 2, 0], "scale": [14, 0.05, 14],
@@ -840,7 +847,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     city["children"].append(blocks_obj)
     city["children"].append(lamps)
     objects.append(city)
-    objects.append(city_map(city))
+    objects.append(city_map(city, garages))
     objects.extend(map_cameras())
 
     # Tagged points and anchors for later content. The player starts on the central crossing's sidewalk.
