@@ -8,12 +8,14 @@
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
 #include "game/economy/garage/GarageDoors.h"
+#include "game/gui/panels/GamePanel.h"
 #include "game/spawn/PlayerRespawner.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 
 namespace App::Garage {
 
 void GarageControlZone::Awake() {
+    gamePanel.Reset(ServiceLocator::Get<GUI::Panels::GamePanel>(false));
     playerRespawner.Reset(ServiceLocator::Get<Spawn::PlayerRespawner>());
     if (Spawn::PlayerRespawner* respawner = playerRespawner.Get())
         respawnToken = respawner->AfterRespawn.Subscribe(this, [this] { isPlayerIn = false; });
@@ -26,6 +28,7 @@ void GarageControlZone::OnDestroy() {
 void GarageControlZone::OnTriggerEnter(Engine::Collider& other) {
     Engine::GameObject& object = other.GetGameObject();
     if (object.CompareTag(Tags::Player)) {
+        if (GUI::Panels::GamePanel* panel = gamePanel.Get()) panel->garageControlZone.Reset(this);
         isPlayerIn = true;
         Player.Reset(&object.GetTransform());
         distanceControl = true;

@@ -11,6 +11,9 @@ class Transform;
 namespace App::Spawn {
 class PlayerRespawner;
 }
+namespace App::GUI::Panels {
+class GamePanel;
+}
 
 namespace App::Garage {
 
@@ -21,6 +24,8 @@ public:
     static constexpr float CloseDoorsDistance = 20.0f;
 
     Engine::Ref<GarageDoors> doors;
+    // The on-foot panel, which shows the doors button while the player stands in the zone it entered last.
+    Engine::Ref<GUI::Panels::GamePanel> gamePanel;
     Engine::Ref<Spawn::PlayerRespawner> playerRespawner;
     Engine::Ref<Engine::Transform> Player;
     bool distanceControl = false;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
+#include "game/economy/garage/GarageControlZone.h"
 #include "game/player/VehicleSensor.h"
 #include "game/vehicles/BikeDriver.h"
 #include "game/vehicles/CarDriver.h"
@@ -22,6 +23,7 @@ void GamePanel::Awake() {
         playerCarSensor.Reset(player->GetComponentInChildren<Player::VehicleSensor>(true));
         playerGrenadeController.Reset(player->GetComponentInChildren<Weapons::GrenadeThrowController>(true));
     }
+    if (!garageControlZone) garageControlZone.Reset(ServiceLocator::Get<Garage::GarageControlZone>(false));
 }
 
 void GamePanel::OnEnable() {
@@ -39,7 +41,10 @@ void GamePanel::Update() {
                              (bike && (bike->Runnable(false) || bike->Running()));
     SetSharedShown(SharedGuiType::VehicleButton, nearVehicle);
     if (Engine::GameObject* shop = startShopingButton.Get()) shop->SetActive(false);
-    if (Engine::GameObject* garage = garageDoorsButton.Get()) garage->SetActive(false);
+    if (Engine::GameObject* garage = garageDoorsButton.Get()) {
+        const Garage::GarageControlZone* zone = garageControlZone.Get();
+        garage->SetActive(zone && zone->IsPlayerIn());
+    }
     if (Engine::GameObject* throwButton = grenadeButton.Get()) {
         const Weapons::GrenadeThrowController* grenades = playerGrenadeController.Get();
         throwButton->SetActive(grenades && grenades->grenadeType != GunType::Unknown);

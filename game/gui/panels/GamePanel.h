@@ -3,9 +3,9 @@
 // widget stay and switches on the mini-map, the pause button, the weapon info, the stick, the cross-hair, the
 // mission text and both grenade buttons (the fly and laser buttons keep the state they have). Every frame the
 // shared vehicle button shows while a car stands near enough (the vehicle sensor) or the car or motorbike driver
-// could start or runs, and the panel's own throw button while a grenade kind is in hand. The shop and garage
-// buttons show while the player stands in a shop's or the garage's zone; until the city has those zones they stay
-// hidden.
+// could start or runs, and the panel's own throw button while a grenade kind is in hand. The garage doors button
+// shows while the player stands in the zone of the garage it last entered; the shop button shows while the player
+// stands in a shop's zone, and stays hidden until the city has shops.
 #include "engine/core/Ref.h"
 #include "game/gui/panels/AbstractPanel.h"
 
@@ -19,6 +19,9 @@ class VehicleSensor;
 namespace App::Weapons {
 class GrenadeThrowController;
 }
+namespace App::Garage {
+class GarageControlZone;
+}
 
 namespace App::GUI::Panels {
 
@@ -31,6 +34,8 @@ public:
     Engine::Ref<Vehicles::BikeDriver> playerBikeDriver;
     Engine::Ref<Player::VehicleSensor> playerCarSensor;
     Engine::Ref<Weapons::GrenadeThrowController> playerGrenadeController;
+    // The garage zone the player entered last (the city's first one until then).
+    Engine::Ref<Garage::GarageControlZone> garageControlZone;
 
     PanelType GetPanelType() const override { return PanelType::Game; }
 
