@@ -14,6 +14,7 @@
 #include "game/spawn/SpawnTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "game/vehicles/damage/VehicleDamageTypes.h"
+#include "game/vehicles/motorbike/MotorbikeTypes.h"
 #include "game/vehicles/traffic/TrafficTypes.h"
 #include "game/weapons/FireTypes.h"
 #include "game/weapons/WeaponTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     Vehicles::RegisterVehicleTypes();
     Vehicles::RegisterTrafficTypes();
     Vehicles::RegisterVehicleDamageTypes();
+    Vehicles::Motorbike::RegisterMotorbikeTypes();
     // After the player's: the weapons add their data to components the character already names.
     Weapons::RegisterWeaponTypes();
     Weapons::RegisterFireTypes();

@@ -17,7 +17,6 @@
 #include "game/ai/NavmeshWalker.h"
 #include "game/ai/PoliceAIModule.h"
 #include "game/ai/PopulationReport.h"
-#include "game/ai/RescuerAIModule.h"
 #include "game/ai/ShotAIModule.h"
 #include "game/core/AttackZone.h"
 #include "game/core/ComponentLookupExtensions.h"
@@ -62,7 +61,6 @@ void AITransitions::Awake() {
     fightAIModule.Reset(GetComponentSafe<FightAIModule>(*this));
     shotAIModule.Reset(GetComponentSafe<ShotAIModule>(*this));
     policeAIModule.Reset(GetComponent<PoliceAIModule>());
-    rescuerAIModule.Reset(GetComponent<RescuerAIModule>());
     walker.Reset(GetComponentSafe<NavmeshWalker>(*this));
     scanner.Reset(GetComponentSafe<AIScanner>(*this));
     aggressionTracker.Reset(GetComponentSafe<AggressionTracker>(*this));
@@ -272,24 +270,17 @@ void AITransitions::Update() {
 }
 
 void AITransitions::ApplyServiceRule(AIModuleKind kind) {
-    Engine::Behaviour* module = nullptr;
-    bool hasDuty = false;
-    if (kind == AIModuleKind::Rescuer) {
-        RescuerAIModule* rescuer = rescuerAIModule.Get();
-        module = rescuer;
-        hasDuty = rescuer && (rescuer->myVehicle || rescuer->DeathTarget.IsValid());
-    } else if (kind == AIModuleKind::Police) {
-        PoliceAIModule* police = policeAIModule.Get();
-        module = police;
-        hasDuty = police && (police->myVehicle || police->DeathTarget.IsValid());
-    }
-    if (!module) return;
-    if (module->IsEnabled() && !hasDuty) {
-        module->SetEnabled(false);
+    // The paramedic's duty reads its module's vehicle and body, which come with its behaviour.
+    if (kind != AIModuleKind::Police) return;
+    PoliceAIModule* police = policeAIModule.Get();
+    if (!police) return;
+    const bool hasDuty = police->myVehicle || police->DeathTarget.IsValid();
+    if (police->IsEnabled() && !hasDuty) {
+        police->SetEnabled(false);
         Switch(freeWalkAIModule, true);
     }
-    if (module->IsEnabled()) return;
-    if (hasDuty) SwitchTo(kind);
+    if (police->IsEnabled()) return;
+    if (hasDuty) SwitchTo(AIModuleKind::Police);
 }
 
 void AITransitions::OnRagdolled(bool ragdolled) {

@@ -19,6 +19,8 @@ namespace {
 constexpr float KickPush = 10000.0f;
 constexpr float KickKnockDown = 100.0f;
 constexpr float VehicleKickFactor = 1.5f;
+// How fast a kicked rider flies off (m/s).
+constexpr float RiderThrowSpeed = 20.0f;
 }  // namespace
 
 void FightController::Awake() {
@@ -98,16 +100,32 @@ void FightController::OnKick() {
     Health* target = zone->TargetHealth();
     if (!target) return;
     Engine::GameObject& go = target->GetGameObject();
-    // A kick throws the rider off two wheels without harming the machine; pulling the rider off comes with the
-    // vehicle drivers.
-    if (go.CompareTag(Tags::Bicycle) || go.CompareTag(Tags::Gyroboard)) return;
+    // A kick throws the rider off a bicycle or gyroboard without harming the machine.
+    if (go.CompareTag(Tags::Bicycle) || go.CompareTag(Tags::Gyroboard)) {
+        if (auto* street = go.GetComponent<Vehicles::VehicleComponents>()) PullRiderOff(*street);
+        return;
+    }
     go.SendMessage("AddForceVehicle", KickPush);
     if (RagdollHelper* ragdoll = go.GetComponent<RagdollHelper>()) ragdoll->AddForceBodyLife(KickKnockDown);
     Health* still = zone->TargetHealth();
     if (!still) return;
-    // Vehicles take half as much again.
-    const bool vehicle = still->GetGameObject().GetComponent<Vehicles::VehicleComponents>() != nullptr;
+    // Vehicles take half as much again, and a motorbike loses its rider.
+    Vehicles::VehicleComponents* vehicle = still->GetGameObject().GetComponent<Vehicles::VehicleComponents>();
     still->ApplyDamage(vehicle ? kickDamage * VehicleKickFactor : kickDamage, DamageTypes::Punch, nullptr);
+    if (vehicle && vehicle->type == Vehicles::VehicleType::Bike) PullRiderOff(*vehicle);
+}
+
+void FightController::PullRiderOff(Vehicles::VehicleComponents& vehicle) {
+    Engine::Transform* seated = vehicle.driver.Get();
+    if (!seated) return;
+    Engine::GameObject& rider = seated->GetGameObject();
+    RagdollHelper* ragdoll = rider.GetComponent<RagdollHelper>();
+    vehicle.KickOffCurrentDriver(false);
+    Engine::Vec3 away = rider.GetTransform().Position() - GetTransform().Position();
+    away.y = 0.0f;
+    away = Engine::Math::Normalized(away);
+    if (ragdoll) ragdoll->SetRagdollVelocity(away * RiderThrowSpeed);
+    if (Health* health = rider.GetComponent<Health>()) health->ApplyDamage(kickDamage, DamageTypes::Punch, nullptr);
 }
 
 void FightController::OffKick() {

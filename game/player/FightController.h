@@ -2,6 +2,8 @@
 // Punches and kicks of a character. Holding attack with bare hands keeps a fighting stance that outlasts the last
 // blow by stayFightingDuration; the blows land when the punch and kick animations call OnPunch, OnKick and
 // OffKick at their moment of impact, on whatever health stands in the attack zone in front of the character.
+// A kick pulls the rider off a motorbike, bicycle or gyroboard: the rider flies off at 20 m/s away from the
+// kicker and takes the kick's damage (the machine itself takes none, a motorbike the vehicles' share).
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@
 
 namespace App {
 class AttackZone;
+}
+namespace App::Vehicles {
+class VehicleComponents;
 }
 namespace App::Weapons {
 class ShotController;
@@ -55,6 +60,7 @@ protected:
 private:
     void RefreshStance(bool attackPressed);
     void PlayHitSound();
+    void PullRiderOff(Vehicles::VehicleComponents& vehicle);
 
     Engine::Ref<PlayerAnimatorHandler> animatorHandler;
     Engine::Ref<AttackZone> attackZone;

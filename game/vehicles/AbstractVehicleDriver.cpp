@@ -2,15 +2,19 @@
 
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/ComponentLookupExtensions.h"
 #include "game/core/ServiceLocator.h"
 #include "game/gui/CameraManager.h"
+#include "game/gui/panels/PanelsManager.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/RagdollHelper.h"
@@ -45,6 +49,7 @@ void AbstractVehicleDriver::Awake() {
     if (isPlayer) {
         if (!vehicleHandleSensor) LogComponentMissing("in children of", "VehicleHandleSensor", Name());
         cameraManager.Reset(ServiceLocator::Get<Camera::CameraManager>());
+        panelsManager.Reset(ServiceLocator::Get<GUI::PanelsManager>(false));
         VehicleReport::Add(GetWorld());
     }
 }
@@ -81,6 +86,31 @@ DoorReservator* AbstractVehicleDriver::SideDoorReservator() const {
     const VehicleComponents* vehicle = vehicleComponents.Get();
     if (!vehicle) return nullptr;
     return isPassenger ? vehicle->passengerDoorReservator.Get() : vehicle->doorReservator.Get();
+}
+
+bool AbstractVehicleDriver::SameRotation(const Engine::Quat& a, const Engine::Quat& b) {
+    return std::fabs(glm::dot(a, b)) > ArrivalDot;
+}
+
+Engine::Quat AbstractVehicleDriver::TurnTowards(const Engine::Quat& from, const Engine::Quat& to, float maxDegrees) {
+    if (SameRotation(from, to)) return to;
+    return Engine::Math::RotateTowards(from, to, maxDegrees);
+}
+
+bool AbstractVehicleDriver::MoveTowards(const Engine::Transform& target, float speed, float turnSpeed) {
+    Engine::Transform& self = GetTransform();
+    const float dt = GetWorld().GetTime().DeltaTime();
+    const Engine::Vec3 position = Engine::Math::MoveTowards(self.Position(), target.Position(), speed * dt);
+    const Engine::Quat rotation = TurnTowards(self.Rotation(), target.Rotation(), turnSpeed * dt);
+    self.SetPositionAndRotation(position, rotation);
+    return glm::distance(self.Position(), target.Position()) < ArrivalDistance &&
+           SameRotation(self.Rotation(), target.Rotation());
+}
+
+void AbstractVehicleDriver::ShowOnFoot() {
+    if (!isPlayer) return;
+    if (Camera::CameraManager* cameras = cameraManager.Get()) cameras->SetPlayerCamera();
+    if (GUI::PanelsManager* panels = panelsManager.Get()) panels->ShowPanel(GUI::PanelType::Game);
 }
 
 bool AbstractVehicleDriver::Runnable(bool useTargetTrigger) const {
@@ -213,8 +243,7 @@ void AbstractVehicleDriver::HandleKickOutOffVehicle(bool relocateCharacter) {
         }
     SetVehicled(false, vehicleComponents.Get());
     if (Player::RagdollHelper* ragdoll = ragdollHelper.Get()) ragdoll->SetRagdolled(true);
-    if (isPlayer)
-        if (Camera::CameraManager* cameras = cameraManager.Get()) cameras->SetPlayerCamera();
+    ShowOnFoot();
     OnKickedOutOffVehicle.Invoke();
 }
 

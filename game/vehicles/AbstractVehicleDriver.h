@@ -28,6 +28,9 @@ class Transform;
 namespace App::Camera {
 class CameraManager;
 }
+namespace App::GUI {
+class PanelsManager;
+}
 namespace App::Player {
 class CharacterControl;
 class PlayerAnimatorHandler;
@@ -41,6 +44,11 @@ class DoorReservator;
 
 class AbstractVehicleDriver : public Engine::Behaviour, public Spawn::IResetable {
 public:
+    // Arrived on a target: within this distance (m) and this rotation match (quaternion dot). Looser than exact
+    // landing so that a character attached to a vehicle far from the origin still arrives in float precision.
+    static constexpr float ArrivalDistance = 1e-3f;
+    static constexpr float ArrivalDot = 0.999999f;
+
     // Designer data: this driver belongs to the player character.
     bool isPlayer = false;
 
@@ -53,6 +61,7 @@ public:
     Engine::Ref<Player::RagdollHelper> ragdollHelper;
     Engine::Ref<Player::VehicleHandleSensor> vehicleHandleSensor;
     Engine::Ref<Camera::CameraManager> cameraManager;  // the player's only
+    Engine::Ref<GUI::PanelsManager> panelsManager;     // the player's only, when the scene has panels
 
     // The vehicle in use; kept after leaving it.
     Engine::Ref<VehicleComponents> vehicleComponents;
@@ -110,6 +119,14 @@ protected:
     Engine::Transform* SideDoor() const;
     DoorReservator* SideDoorReservator() const;
     bool ThrowOutStateRunning() const;
+    // Steps the character straight towards the target's pose at `speed` m/s, turning at `turnSpeed` degrees/s
+    // along the shortest arc, landing on it when closer; true once there.
+    bool MoveTowards(const Engine::Transform& target, float speed, float turnSpeed);
+    static bool SameRotation(const Engine::Quat& a, const Engine::Quat& b);
+    // Turns along the shortest arc by at most maxDegrees, landing on the target when closer.
+    static Engine::Quat TurnTowards(const Engine::Quat& from, const Engine::Quat& to, float maxDegrees);
+    // The player's view and panel on foot again.
+    void ShowOnFoot();
     // False for a kind whose riding does not exist yet: its driver refuses every vehicle.
     virtual bool CanRide() const { return true; }
     Player::PlayerAnimatorHandler* Handler() const { return animatorHandler.Get(); }

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/core/ServiceLocator.h"
 #include "game/gui/CameraManager.h"
+#include "game/gui/panels/PanelsManager.h"
 #include "game/levels/QuestsManager.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/vehicles/DoorReservator.h"
@@ -21,16 +22,6 @@ constexpr const char* StolenName = "stolen";
 
 float NormalizedTime(const AnimatorState& state, const Engine::Animator* animator) {
     return animator ? animator->GetCurrentAnimatorStateInfo(state.LayerIndex()).normalizedTime : 0.0f;
-}
-
-bool SameRotation(const Engine::Quat& a, const Engine::Quat& b) {
-    return std::fabs(glm::dot(a, b)) > CarDriver::ArrivalDot;
-}
-
-// Turns along the shortest arc by at most maxDegrees, landing on the target when closer.
-Engine::Quat TurnTowards(const Engine::Quat& from, const Engine::Quat& to, float maxDegrees) {
-    if (SameRotation(from, to)) return to;
-    return Engine::Math::RotateTowards(from, to, maxDegrees);
 }
 
 void PlayOn(const Engine::Ref<Engine::AudioSource>& source) {
@@ -60,16 +51,6 @@ void CarDriver::SetUseVehicleParameter(bool useVehicle) {
 void CarDriver::ClearBeforeRun() {
     AbstractVehicleDriver::ClearBeforeRun();
     doorEvents.Clear();
-}
-
-bool CarDriver::MoveTowards(Engine::Transform& target, float speed, float turnSpeed) {
-    Engine::Transform& self = GetTransform();
-    const float dt = GetWorld().GetTime().DeltaTime();
-    const Engine::Vec3 position = Engine::Math::MoveTowards(self.Position(), target.Position(), speed * dt);
-    const Engine::Quat rotation = TurnTowards(self.Rotation(), target.Rotation(), turnSpeed * dt);
-    self.SetPositionAndRotation(position, rotation);
-    return glm::distance(self.Position(), target.Position()) < ArrivalDistance &&
-           SameRotation(self.Rotation(), target.Rotation());
 }
 
 void CarDriver::SwingDoor(float openAngle, float speed) {
@@ -109,6 +90,7 @@ void CarDriver::TakeSeat() {
     vehicle->driver.Reset(&GetTransform());
     if (isPlayer) {
         if (Camera::CameraManager* cameras = cameraManager.Get()) cameras->SetVehicleCamera(vehicle);
+        if (GUI::PanelsManager* panels = panelsManager.Get()) panels->ShowPanel(GUI::PanelType::Vehicle);
         // A car the player took is "stolen" for the rest of its life: the quests count it once.
         if (vehicle->GetGameObject().Name() != StolenName) {
             vehicle->GetGameObject().SetName(StolenName);
@@ -160,8 +142,7 @@ void CarDriver::Update() {
         }
     } else if (h->CloseCarDoorState().Running()) {
         if (NormalizedTime(h->CloseCarDoorState(), anim) > 0.2f) SwingDoor(0.0f, DoorSwingSpeed);
-        if (isPlayer)
-            if (Camera::CameraManager* cameras = cameraManager.Get()) cameras->SetPlayerCamera();
+        ShowOnFoot();
     } else if (!GetUseVehicleParameter()) {
         SetVehicled(false, vehicleComponents.Get());
     }

@@ -16,10 +16,6 @@ public:
     static constexpr float DoorOpenAngle = 45.0f;
     static constexpr float DoorOpenSpeed = 300.0f;  // degrees/s, while opening to get in
     static constexpr float DoorSwingSpeed = 250.0f;
-    // Arrived on a target: within this distance (m) and this rotation match (quaternion dot). Looser than exact
-    // landing so that a character attached to a car far from the origin still arrives in float precision.
-    static constexpr float ArrivalDistance = 1e-3f;
-    static constexpr float ArrivalDot = 0.999999f;
     // Latch indices of the door events.
     static constexpr int ClosedFromInside = 0;
     static constexpr int ClosedFromOutside = 1;
@@ -41,8 +37,6 @@ public:
     void Update() override;
 
 private:
-    // Steps towards a pose; true once there.
-    bool MoveTowards(Engine::Transform& target, float speed, float turnSpeed);
     void SwingDoor(float openAngle, float speed);
     void TakeSeat();
     void SnapToSeat();

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
 #include "game/core/ComponentLookupExtensions.h"
+#include "game/vehicles/BikeDriver.h"
 #include "game/vehicles/CarDriver.h"
 #include "game/vehicles/VehicleComponents.h"
 
@@ -21,9 +22,11 @@ void CrewOnStart::Start() {
         world.GetOrAddSystem<Engine::AssetDatabase>().Instantiate(world, driverTemplate, at.Position(), at.Rotation());
     if (!person) return;
     person->SetName(driverName);
-    auto* driver = person->GetComponent<CarDriver>();
+    const bool bike = vehicle->type == VehicleType::Bike;
+    AbstractVehicleDriver* driver = bike ? static_cast<AbstractVehicleDriver*>(person->GetComponent<BikeDriver>())
+                                         : person->GetComponent<CarDriver>();
     if (!driver) {
-        LogComponentMissing("on", "CarDriver", person->Name());
+        LogComponentMissing("on", bike ? "BikeDriver" : "CarDriver", person->Name());
         return;
     }
     driver->RunDirectlySitting(vehicle);

@@ -1,6 +1,6 @@
 #pragma once
-// Puts a driver made from a template into the car's driver's seat when the scene starts: a parked car with
-// someone at the wheel, until the population spawners crew the traffic.
+// Puts a driver made from a template into the vehicle's driver's seat when the scene starts (through its car or
+// motorbike driver, by the vehicle's kind): a parked vehicle with someone at the wheel, or the city's first traffic.
 #include "engine/core/Component.h"
 #include "engine/data/TemplateRef.h"
 

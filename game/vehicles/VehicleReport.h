@@ -1,6 +1,7 @@
 #pragma once
 // The run report's "vehicles" section: the vehicle the player is bound to (its name, kind, whether the player
-// sits in it, its speed and gear), and how many cars the scene holds and how many of them someone drives.
+// sits in it, its speed, its height above the street, a car's gear, and its tilt: a motorbike's lean, anything
+// else's angle from upright), and how many cars and motorbikes the scene holds and how many of them someone drives.
 #include <nlohmann/json.hpp>
 
 namespace Engine {

@@ -36,7 +36,10 @@ void RegisterVehicleTypes() {
         .Order(10)
         .Method("OnOpenDoor", &CarDriver::OnOpenDoor)
         .Method("OnCloseDoor", &CarDriver::OnCloseDoor);
-    r.Register<BikeDriver>("BikeDriver").Base<AbstractVehicleDriver>();
+    r.Register<BikeDriver>("BikeDriver")
+        .Base<AbstractVehicleDriver>()
+        .Order(10)
+        .Method("OnGetOffBike", &BikeDriver::OnGetOffBike);
     r.Register<BicycleDriver>("BicycleDriver").Base<AbstractVehicleDriver>();
     r.Register<GyroboardDriver>("GyroboardDriver").Base<AbstractVehicleDriver>();
     r.Register<HelicopterDriver>("HelicopterDriver").Base<AbstractVehicleDriver>();

@@ -168,55 +168,10 @@ def respawn_panels():
                  "children": [{"name": "Label", "components": [
                      {"type": "RectTransform", "sizeDelta": [320, 90]},
                      {"type": "Text", "text": "继续", "fontSize": 40, "alignment": 1, "raycastTarget": False}]}]}]}
-    return [panel("Dead", 6, "你死了", [0.35, 0.0, 0.0, 0.6]), panel("Busted", 7, "你被捕了", [0.0, 0.05, 0.3, 0.6])]
-
-
-def play_panels():
-    """The panels of play: on foot (shown at start), in a vehicle, the pause screen (resume, the big map, back to
-    the menu; Escape resumes while it shows) and the big map. The mini-map shows on foot and in a vehicle only."""
-    def full(name, components, children, active=False):
-        return {"name": name, "active": active, "components": [
-            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}] + components,
-            "children": children}
-
-    def button(name, y, label, components):
-        return {"name": name, "components": [
-            {"type": "RectTransform", "anchoredPosition": [0, y], "sizeDelta": [320, 80]},
-            {"type": "Image", "color": [1, 1, 1, 0.25]}, {"type": "Button"}] + components,
-            "children": [{"name": "Label", "components": [
-                {"type": "RectTransform", "sizeDelta": [320, 80]},
-                {"type": "Text", "text": label, "fontSize": 40, "alignment": 1, "raycastTarget": False}]}]}
-    pause = full("Pause", [{"type": "Image", "color": [0.0, 0.0, 0.0, 0.55]}, {"type": "BasicPanel", "panelType": 5}], [
-        {"name": "Title", "components": [
-            {"type": "RectTransform", "anchoredPosition": [0, 200], "sizeDelta": [900, 100]},
-            {"type": "Text", "text": "暂停", "fontSize": 72, "alignment": 1, "raycastTarget": False}]},
-        button("Resume", 60, "继续", [{"type": "ResumeButton"},
-                                      {"type": "ControlButton", "control": "ResumeButton", "context": "Paused"}]),
-        button("Map", -40, "地图", [{"type": "ShowMapButton"}]),
-        button("Menu", -140, "主菜单", [{"type": "MenuSceneButton"}])])
-    big_map = full("Map", [{"type": "MapPanel", "moveMap": "Big Map", "bigMapView": "/Big Map View",
-                            "extraPanels": ["/Big Map View"]}], [big_map_widget()])
-    return [full("Game", [{"type": "GamePanel"}], [], True), full("Vehicle", [{"type": "VehiclePanel"}], []),
-            pause, big_map]
-
-
-def panels():
-    """Every panel the panels manager switches between, drawn over the rest of the display."""
     return {"name": "Panels", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                               "sizeDelta": [0, 0]}],
-            "children": play_panels() + respawn_panels()}
-
-
-def pause_button():
-    """The pause button at the top centre (Escape or the pad's Start while playing)."""
-    return {"name": "Pause Button", "components": [
-        {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-         "anchoredPosition": [0, -16], "sizeDelta": [56, 56]},
-        {"type": "Image", "color": [0.1, 0.1, 0.12, 0.6]}, {"type": "Button"}, {"type": "PauseButton"},
-        {"type": "ControlButton", "control": "PauseButton"}],
-        "children": [{"name": "Label", "components": [
-            {"type": "RectTransform", "sizeDelta": [56, 56]},
-            {"type": "Text", "text": "II", "fontSize": 32, "alignment": 1, "raycastTarget": False}]}]}
+            "children": [panel("Dead", 6, "你死了", [0.35, 0.0, 0.0, 0.6]),
+                         panel("Busted", 7, "你被捕了", [0.0, 0.05, 0.3, 0.6])]}
 
 
 def quests_hud():
@@ -330,17 +285,14 @@ def hud():
                          {"type": "RectTransform", "anchoredPosition": [-92, 0], "sizeDelta": [20, 20]},
                          {"type": "Image", "color": [1, 1, 1, 0.5], "raycastTarget": False}]}]}
     return {"name": "HUD", "tag": "gui", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
-                                                        {"type": "PlayerDamageDebugKey"},
-                                                        {"type": "SharedGui", "miniMap": "/HUD/Mini Map",
-                                                         "pauseButton": "/HUD/Pause Button"},
-                                                        {"type": "PanelsManager", "roots": ["/HUD/Panels"]},
-                                                        {"type": "Pauser"}],
+                                                        {"type": "PlayerDamageDebugKey"}, {"type": "SharedGui"},
+                                                        {"type": "PanelsManager", "roots": ["/HUD/Panels"]}],
             "children": [bar("Health Bar", -24, [0.85, 0.15, 0.15, 1.0], "PlayerHealthBar", {"label": "Label"},
                              [health_label]),
                          bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"),
                          bar("Armor Bar", -72, [0.75, 0.75, 0.8, 1.0], "PlayerArmorBar"),
                          coins(), wanted_stars(), mini_map_widget(), cross_hair, grenade_bar, dashboard(),
-                         driving_panel(), pause_button()] + quests_hud() + [panels()]}
+                         driving_panel(), big_map_widget()] + quests_hud() + [respawn_panels()]}
 
 
 def coins():
@@ -427,11 +379,9 @@ def big_map_widget():
             "children": [{"name": "Label", "components": [
                 {"type": "Text", "text": label, "fontSize": 40, "alignment": 1, "verticalAlignment": 1,
                  "raycastTarget": False}]}]}
-    # The drag first: the map panel turns on the object's first behaviour.
-    return {"name": "Big Map", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        {"type": "MoveMap", "bigMapView": "/Big Map View", "miniMap": "/Mini Map", "dragReach": 200},
-        {"type": "RawImage", "camera": "/Big Map View", "uvRect": [0, 1, 1, -1]}],
+    return {"name": "Big Map", "active": False, "components": [
+        {"type": "RawImage", "camera": "/Big Map View", "uvRect": [0, 1, 1, -1]},
+        {"type": "MoveMap", "bigMapView": "/Big Map View", "miniMap": "/Mini Map", "dragReach": 200}],
         "children": [button("Exit Map", -24, "X", {"type": "ExitMapButton"}),
                      button("Zoom In", -112, "+", {"type": "ZoomMapButton", "positive": True, "moveMap": ".."}),
                      button("Zoom Out", -200, "-", {"type": "ZoomMapButton", "moveMap": ".."})]}
@@ -513,8 +463,8 @@ def driving_panel():
 
 
 def parked_cars(c0, road_width):
-    """Cars parked along the kerbs around the start, driver's door to the pavement, the lane east of the sedan
-    left clear. The sedan just east of the start has its driver at the wheel."""
+    """Cars and two motorbikes parked along the kerbs around the start, driver's door to the pavement, the lane
+    east of the sedan left clear. The sedan just east of the start has its driver at the wheel."""
     # The roads through the central crossing: the east-west one between z = c0 - road_width and z = c0, the
     # north-south one between x = c0 - road_width and x = c0.
     road = 0.04
@@ -536,6 +486,13 @@ def parked_cars(c0, road_width):
         if crewed:
             o["components"] = [{"type": "CrewOnStart", "driverTemplate": "driver", "driverName": name + " Driver"}]
         objects.append(o)
+    # Two motorbikes tight at the east kerb of the north-south road south of the start, clear of the lane beside
+    # them, facing south, their riders' side to the pavement, with the road clear ahead of them for more than a
+    # hundred metres. Beyond earshot of a shot at the start: the police duty every bike carries listens.
+    for template, name, z in (("moto_police", "Parked Police Motorbike", mid_z - 40),
+                              ("moto_street", "Parked Motorbike", mid_z - 44)):
+        objects.append({"template": template, "name": name, "position": r3([east - 0.75, road, z]),
+                        "rotation": [0, 180, 0]})
     # Each car a scene root: a vehicle is its own root, which is what the chase camera follows.
     return objects
 

@@ -368,14 +368,6 @@ def traffic_brain(s):
     return [brain, {"type": "AICarControl", "maxSpeed": 20}], [sensor]
 
 
-def service(s):
-    """The duty a service vehicle carries under the traffic brain: the ambulance looks for the dead and lets its
-    paramedic out to them."""
-    if s.style == "van":
-        return [{"type": "AmbulanceAI"}], []
-    return [], []
-
-
 def car(s):
     wheels = wheel_positions(s)
     spring, damper, travel, mount_y = suspension(s, len(wheels))
@@ -414,8 +406,6 @@ def car(s):
     for name, x, z in wheels:
         children.append(wheel_model(s, name, x, z, mount_y))
 
-    duty, duty_children = service(s)
-    children += duty_children
     brain, brain_children = traffic_brain(s)
     components = [
         {"type": "Rigidbody", "mass": s.mass, "drag": 0.02, "angularDrag": 0.5, "continuousCollision": True,
@@ -435,7 +425,6 @@ def car(s):
          "cameraViewSetting": dict(s.view, cameraViews=["Camera View Bonnet", "Camera View High"])},
         {"type": "DoorReservator"},
         *brain,
-        *duty,
         {"type": "PlayerCarControl"},
         {"type": "CarStopper"},
         {"type": "CarSounds", "idleEngine": "Engine Sound", "crash": "Crash Sound", "horn": "Horn",
@@ -498,6 +487,289 @@ def wreck(s):
             "children": children}
 
 
+# Motorbikes: a street bike and a police bike on two wheel colliders. The root stands on the ground between the
+# wheels, facing +z, tagged "Vehicle" on the Default layer like a car; everything that leans with the bike (the
+# body, the rider's seat and pegs, the wheel models) hangs below "Tilt", a child of the root at ground level so
+# that the bike leans about the line its tyres touch. The handlebar, the fork and the front wheel model turn with
+# "Tilt/Handles"; the rear swingarm ("Tilt/Back Wheel Suspension") pivots behind the engine. The rider gets on
+# from the left, at the handle trigger beside the seat.
+BIKE_SPORT = dict(wheelbase=1.42, radius=0.31, tyre=0.17, seat_surface=0.82, head=(0.98, 0.5), width=0.5)
+BIKES = [
+    Kind(tid="moto_street", name="Motorbike", style="sport", color="#C8202A", trim="#1B1B1E", mass=210, power=340,
+         brake=300, top=170, health=300, sitting=0.8, view=dict(angle=12, distance=4.6, height=1.5), **BIKE_SPORT),
+    Kind(tid="moto_police", name="Police Motorbike", style="police", color="#F2F2F2", trim="#1A2A5A", mass=250,
+         power=330, brake=320, top=180, health=350, sitting=0.2, view=dict(angle=12, distance=5.0, height=1.6),
+         **dict(BIKE_SPORT, wheelbase=1.5, radius=0.32, tyre=0.18, seat_surface=0.84, width=0.76)),
+]
+BIKE_TRAVEL = 0.15
+
+
+def bike_suspension(b):
+    """Spring, damper and the wheel mounts' height so that the bike rests with each spring a third compressed."""
+    corner = b.mass / 2
+    spring = corner * GRAVITY / (BIKE_TRAVEL / 3)
+    damper = 2 * math.sqrt(spring * corner) * 0.7
+    return round(spring), round(damper), b.radius + BIKE_TRAVEL - corner * GRAVITY / spring
+
+
+def bike_wheel_model(b, name, rear, burned=False):
+    """A tyre on a rim round a hub, its axle along x."""
+    d = 2 * b.radius
+    width = b.tyre * (1.15 if rear else 1.0)
+    tyre = "#0E0E0E" if burned else "#161616"
+    rim = "#3A3330" if burned else ("#D8D8D8" if b.style == "police" else "#2A2A2A")
+    children = [part("Tyre", [0, 0, 0], [d, width / 2, d], tyre, mesh="cylinder", rotation=[0, 0, 90]),
+                part("Rim", [0, 0, 0], [d * 0.78, width / 2 + 0.005, d * 0.78], rim, mesh="cylinder",
+                     rotation=[0, 0, 90]),
+                part("Hub", [0, 0, 0], [d * 0.22, width / 2 + 0.02, d * 0.22], "#9A9A9A" if not burned else "#2A2522",
+                     mesh="cylinder", rotation=[0, 0, 90])]
+    # A brake disc on the left of the front wheel, the chain's sprocket on the right of the rear one.
+    if not rear:
+        children.append(part("Brake Disc", [-width / 2 - 0.012, 0, 0], [d * 0.5, 0.006, d * 0.5], "#B0B0B0",
+                             mesh="cylinder", rotation=[0, 0, 90]))
+    else:
+        children.append(part("Sprocket", [width / 2 + 0.012, 0, 0], [d * 0.4, 0.008, d * 0.4], "#505050",
+                             mesh="cylinder", rotation=[0, 0, 90]))
+    return group(name, [0, 0, 0], children)
+
+
+def bike_body(b):
+    """The frame, engine, tank, seat and tail, the fairing and, on the police bike, its windscreen, panniers and
+    light mast."""
+    c, t, s = b.color, b.trim, b.seat_surface
+    ps = [part("Engine", [0, 0.42, 0.05], [0.34, 0.34, 0.5], "#3A3A3E"),
+          part("Cylinder Head", [0, 0.64, 0.18], [0.3, 0.14, 0.22], "#6A6A70", rotation=[-15, 0, 0]),
+          part("Frame", [0, 0.72, 0.12], [0.1, 0.1, 0.95], t, rotation=[-12, 0, 0]),
+          part("Tank", [0, 0.9, 0.17], [0.34, 0.2, 0.48], c),
+          part("Seat", [0, s - 0.04, -0.3], [0.28, 0.08, 0.5], "#141414"),
+          part("Tail", [0, s + 0.04, -0.66], [0.24, 0.14, 0.36], c, rotation=[-10, 0, 0]),
+          part("Tail Light", [0, s + 0.06, -0.85], [0.14, 0.06, 0.03], "#C0141C", unlit=True),
+          part("Exhaust", [0.17, 0.36, -0.42], [0.09, 0.28, 0.09], "#8A8A8A", mesh="cylinder", rotation=[100, 0, 0]),
+          part("Exhaust Tip", [0.17, 0.41, -0.7], [0.1, 0.02, 0.1], "#2A2A2A", mesh="cylinder", rotation=[100, 0, 0]),
+          part("Rear Fender", [0, b.radius + 0.36, -0.78], [0.14, 0.03, 0.36], t, rotation=[-25, 0, 0]),
+          part("Peg L", [-0.2, 0.36, -0.08], [0.1, 0.03, 0.03], "#505050"),
+          part("Peg R", [0.2, 0.36, -0.08], [0.1, 0.03, 0.03], "#505050")]
+    if b.style == "sport":
+        ps += [part("Fairing", [0, 0.92, 0.56], [0.4, 0.32, 0.3], c, rotation=[-20, 0, 0]),
+               part("Screen", [0, 1.11, 0.6], [0.28, 0.16, 0.03], "#2A3440", rotation=[-35, 0, 0]),
+               part("Headlight", [0, 0.9, 0.72], [0.16, 0.1, 0.04], "#FFF6D0", unlit=True),
+               part("Belly Pan", [0, 0.25, 0.05], [0.3, 0.1, 0.55], c),
+               part("Side Panel L", [-0.175, 0.55, 0.1], [0.02, 0.24, 0.5], c),
+               part("Side Panel R", [0.175, 0.55, 0.1], [0.02, 0.24, 0.5], c),
+               part("Tank Stripe", [0, 1.005, 0.17], [0.08, 0.01, 0.48], "#F2F2F2")]
+    else:
+        ps += [part("Fairing", [0, 0.95, 0.55], [0.6, 0.4, 0.3], c, rotation=[-15, 0, 0]),
+               part("Windscreen", [0, 1.28, 0.6], [0.5, 0.34, 0.03], "#9FB4C8", rotation=[-20, 0, 0]),
+               part("Headlight", [0, 0.92, 0.71], [0.22, 0.12, 0.04], "#FFF6D0", unlit=True),
+               part("Fairing Stripe", [0, 0.86, 0.7], [0.56, 0.06, 0.02], t),
+               part("Tank Stripe", [0, 1.005, 0.17], [0.34, 0.01, 0.12], t),
+               part("Crash Bar", [0, 0.5, 0.36], [0.62, 0.04, 0.04], "#B8B8B8")]
+        for side, x in (("L", -0.3), ("R", 0.3)):
+            ps += [part(f"Pannier {side}", [x, 0.66, -0.55], [0.18, 0.32, 0.46], c),
+                   part(f"Pannier Stripe {side}", [x + (0.091 if x > 0 else -0.091), 0.66, -0.55], [0.005, 0.08, 0.46],
+                        t)]
+        ps += [part("Light Mast", [0, s + 0.3, -0.8], [0.03, 0.5, 0.03], "#202020"),
+               part("Red Lamp", [-0.08, s + 0.58, -0.8], [0.1, 0.08, 0.08], "#FF2020"),
+               part("Blue Lamp", [0.08, s + 0.58, -0.8], [0.1, 0.08, 0.08], "#2050FF")]
+    return ps
+
+
+def bike_handles(b, front_z):
+    """The handlebar with its grips (the rider's hand targets), the fork down to the front wheel and its fender;
+    the front wheel model in its container at the axle."""
+    head_y, head_z = b.head
+    axle = [0, b.radius - head_y, front_z - head_z]
+    rake = math.degrees(math.atan2(axle[2], -axle[1]))
+    half_bar = 0.36 if b.style == "police" else 0.32
+    fork = []
+    for side, x in (("L", -0.085), ("R", 0.085)):
+        fork.append(part(f"Fork {side}", [x, axle[1] / 2, axle[2] / 2], [0.045, -axle[1] / 2, 0.045], "#B8B8B8",
+                         mesh="cylinder", rotation=[-rake, 0, 0]))
+    children = [part("Bar", [0, 0.1, -0.06], [2 * half_bar, 0.035, 0.035], "#202020"),
+                part("Grip L", [-half_bar + 0.04, 0.1, -0.06], [0.1, 0.045, 0.045], "#0E0E0E"),
+                part("Grip R", [half_bar - 0.04, 0.1, -0.06], [0.1, 0.045, 0.045], "#0E0E0E"),
+                part("Clocks", [0, 0.12, 0.02], [0.16, 0.08, 0.06], "#111111"),
+                {"name": "Left Handle", "position": r3([-half_bar + 0.05, 0.1, -0.06])},
+                {"name": "Right Handle", "position": r3([half_bar - 0.05, 0.1, -0.06])}]
+    children += fork
+    children.append(group("Front Wheel Container", axle, [
+        part("Front Fender", [0, b.radius + 0.05, 0.02], [0.15, 0.03, 0.45], b.color),
+        bike_wheel_model(b, "Front Wheel Model", rear=False)]))
+    return group("Handles", [0, head_y, head_z], children)
+
+
+def bike_siren(b):
+    """The police bike's flashing lamps on its mast, dark until its duty turns them on."""
+    y = b.seat_surface + 0.58
+
+    def glow(name, side, color):
+        return {"name": name, "position": r3([side * 0.08, 0, 0]),
+                "components": [{"type": "Light", "kind": "point", "color": color, "intensity": 0.0, "glowSize": 0.6,
+                                "enabled": False}]}
+    return {"name": "Siren", "position": r3([0, y, -0.8]),
+            "components": [{"type": "SireneController", "enabled": False, "light1": "Red Glow",
+                            "light2": "Blue Glow", "speed": 3.0, "maxLightIntensity": 1.2, "sound": ""},
+                           {"type": "AudioSource", "clip": "synth:siren", "loop": True, "volume": 0.5,
+                            "spatial": True, "minDistance": 5, "maxDistance": 200}],
+            "children": [glow("Red Glow", -1, [1.0, 0.1, 0.1]), glow("Blue Glow", 1, [0.15, 0.3, 1.0])]}
+
+
+def bike_wheel(b, name, z, spring, damper, mount_y):
+    return {"name": name, "layer": LAYER_BODY, "position": r3([0, mount_y, z]),
+            "components": [{"type": "WheelCollider", "radius": b.radius, "mass": 15, "suspensionDistance": BIKE_TRAVEL,
+                            "spring": spring, "damper": damper, "forwardGrip": 1.0, "sidewaysGrip": 1.1,
+                            "forceAppPointDistance": 0.1},
+                           {"type": "WheelEffects"}],
+            "children": wheel_effects(Kind(radius=b.radius, wheel_width=b.tyre))}
+
+
+def bike_fires():
+    """Engine smoke from 80 % health down and flames from 30 %, over the engine; both start out."""
+    at = r3([0, 0.8, 0.05])
+    small = {"name": "Engine Smoke", "active": False, "position": at, "components": [fire_sound(0.25)],
+             "children": [
+                 particles("Smoke", 10, 1.8, 1.4, (0.25, 1.2), ([0.55, 0.55, 0.55, 0.55], [0.4, 0.4, 0.4, 0.0]),
+                           -0.05, 12, 40),
+                 particles("Small Flames", 12, 0.4, 0.9, (0.2, 0.06), ([1.0, 0.6, 0.15, 0.9], [1.0, 0.2, 0.0, 0.0]),
+                           -0.2, 20, 20)]}
+    large = {"name": "Engine Fire", "active": False, "position": at, "components": [fire_sound(0.6)],
+             "children": [flames(0.7), black_smoke(0.7)]}
+    return [small, large]
+
+
+def bike_patrol(b):
+    """The police duty under the traffic brain (bodies, and the player from three stars) and the eye it looks
+    with, at the rider's head. Every bike carries it: a bike of either look serves both kinds of traffic, and the
+    traffic turns it off under a civilian."""
+    eye = {"name": "Rider Eye", "position": r3([0, b.seat_surface + 0.9, 0.1])}
+    scanner = {"name": "Police Scanner",
+               "components": [{"type": "AIScanner", "zones": "scanner_zones_police_car", "raycastOrigin": "../Rider Eye"}]}
+    return [{"type": "PoliceCarAI"}], [eye, scanner]
+
+
+def motorbike(b):
+    half = b.wheelbase / 2
+    spring, damper, mount_y = bike_suspension(b)
+    pivot = [0, 0.42, -0.12]
+    tilt = group("Tilt", [0, 0, 0], [
+        group("Body", [0, 0, 0], bike_body(b)),
+        bike_handles(b, half),
+        group("Back Wheel Suspension", pivot, [
+            part("Swingarm L", [-0.1, 0, 0.3], [0.04, 0.06, 0.6], "#2A2A2A"),
+            part("Swingarm R", [0.1, 0, 0.3], [0.04, 0.06, 0.6], "#2A2A2A"),
+            part("Chain Guard", [0.14, 0.03, 0.3], [0.02, 0.05, 0.5], b.trim)]),
+        bike_wheel_model(b, "Back Wheel Model", rear=True),
+        {"name": "Front Wheel Helper", "position": r3([0, b.radius, half])},
+        # The seated pose puts the hips 0.6 m above the character's feet, about 0.1 m above what it sits on.
+        {"name": "Sit Point", "position": r3([0, b.seat_surface - 0.5, -0.22])},
+        {"name": "Left Pedal", "position": r3([-0.22, 0.36, -0.08])},
+        {"name": "Right Pedal", "position": r3([0.22, 0.36, -0.08])},
+    ])
+    top = b.seat_surface + 0.2
+    children = [
+        tilt,
+        bike_wheel(b, "Front Wheel", half, spring, damper, mount_y),
+        bike_wheel(b, "Back Wheel", -half, spring, damper, mount_y),
+        # Stands for the rider's body in hits: a shot at the rider finds the rider.
+        {"name": "Driver Collider", "tag": "VehicleCollider", "layer": LAYER_BODY,
+         "position": r3([0, b.seat_surface + 0.42, -0.2]),
+         "components": [{"type": "BoxCollider", "size": [0.44, 0.76, 0.44]}]},
+        {"name": "Handle Trigger", "tag": "HandleTrigger", "layer": LAYER_TRIGGER, "position": [-0.95, 0, -0.15],
+         "rotation": [0, 90, 0],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [0.9, 1.6, 0.9]}]},
+        # Fixed views the camera key cycles through: over the handlebar, and high behind.
+        {"name": "Camera View Rider", "position": r3([0, b.seat_surface + 0.75, 0.15])},
+        {"name": "Camera View High", "position": r3([0, top + 3.2, -6.5]), "rotation": [20, 0, 0]},
+        {"name": "Sensor Point", "position": r3([0, 0.6, half + b.radius + 1.5])},
+        sound("Engine Sound", "synth:engine_hum", 0.4, loop=True, pitch=1.3),
+        sound("Crash Sound", "synth:crash", 0.9),
+        sound("Horn", "synth:horn", 0.7, pitch=1.35),
+        sound("Skid Sound", "synth:skid", 0.45, loop=True),
+    ]
+    children += bike_fires()
+    if b.style == "police":
+        children.append(bike_siren(b))
+    duty, duty_children = bike_patrol(b)
+    children += duty_children
+    mask = sum(1 << layer for layer in TRAFFIC_RAY_LAYERS)
+    wheels = {"backWheel": "Back Wheel", "frontWheel": "Front Wheel"}
+    components = [
+        {"type": "Rigidbody", "mass": b.mass, "drag": 0.02, "angularDrag": 2.0, "continuousCollision": True,
+         "customCenterOfMass": True, "centerOfMass": [0, 0.5, 0.02]},
+        {"type": "BoxCollider", "center": [0, 0.64, 0], "size": r3([b.width, 0.62, b.wheelbase + 2 * b.radius - 0.04])},
+        {"type": "MotorbikeControl", **wheels, "motorPower": b.power, "breakTorque": b.brake, "tresholdStopSpeed": 0.8,
+         "maxBackSpeed": 2, "minSteerAngle": 3, "maxSteerAngle": 30, "startLimitSteerSpeed": 10,
+         "maxSteerLimitSpeed": 60, "maxFrontTiltAngle": 60, "frontTiltForce": 400, "m_Topspeed": b.top,
+         "NoOfGears": 5},
+        {"type": "MotorbikeAnimator", "tiltObject": "Tilt", "maxTiltAngle": 30, "tiltCoeff": 10, "tiltSpeed": 100,
+         "backWheelCollider": "Back Wheel", "frontWheelCollider": "Front Wheel",
+         "frontWheel": "Tilt/Handles/Front Wheel Container/Front Wheel Model", "backWheel": "Tilt/Back Wheel Model",
+         "handles": "Tilt/Handles", "frontWheelContainer": "Tilt/Handles/Front Wheel Container",
+         "frontWheelHelper": "Tilt/Front Wheel Helper", "backWheelSuspension": "Tilt/Back Wheel Suspension"},
+        {"type": "MotorbikeCrasher", "commonCrashImpulse": 2500, "vehicleCrashImpulse": 2000},
+        {"type": "VehicleComponents", "vehicleType": 1, "handleTrigger": "Handle Trigger", "sitPoint": "Tilt/Sit Point",
+         "driverCollider": "Driver Collider", "doorReservator": "", "aiVehicle": "",
+         "leftHandle": "Tilt/Handles/Left Handle", "rightHandle": "Tilt/Handles/Right Handle",
+         "leftPedal": "Tilt/Left Pedal", "rightPedal": "Tilt/Right Pedal", "sittingBlend": b.sitting,
+         "motorbikeModesHelper": "",
+         "cameraViewSetting": dict(b.view, cameraViews=["Camera View Rider", "Camera View High"])},
+        {"type": "DoorReservator"},
+        {"type": "AIVehicle", "raycastPoint": "Sensor Point", "layerMask": mask, "steerSpeed": 3, "nextNodeDistance": 6,
+         "rayCastLentgh": 0.5, "horn": "Horn"},
+        {"type": "AIBikeControl", "maxSpeed": 25, "carAudio": "Engine Sound"},
+        {"type": "PlayerMotorbikeController"},
+        {"type": "MotorbikeModesHelper"},
+        {"type": "CarStopper"},
+        *duty,
+        {"type": "VehicleTemplateId", "tid": b.tid},
+        {"type": "Health", "maxHealth": b.health},
+        {"type": "VehicleExplosion", "burnedVehicleTemplate": b.tid.replace("moto_", "wreck_moto_"),
+         "engineFire1": "Engine Smoke", "engineFire2": "Engine Fire"},
+        {"type": "FireManager"},
+        {"type": "SkidEffectControl", "enabled": False, "isBike": True, "audioSource": "Skid Sound"},
+    ]
+    return {"name": b.name, "tag": "Vehicle", "layer": LAYER_BODY, "components": components, "children": children}
+
+
+def motorbike_wreck(b):
+    """A burned-out bike lying on its left side, charred, on bare rims, burning on until it is taken away."""
+    shell = []
+    for p in bike_body(b):
+        if "Light" in p["name"] or "Lamp" in p["name"]:
+            continue
+        burned = json.loads(json.dumps(p))
+        burned["components"][0]["color"] = "#2B2522" if p["name"] in ("Tank", "Fairing", "Tail") else "#181513"
+        burned["components"][0].pop("unlit", None)
+        shell.append(burned)
+    half = b.wheelbase / 2
+    for name, z, rear in (("Front Wheel Model", half, False), ("Back Wheel Model", -half, True)):
+        w = bike_wheel_model(b, name, rear, burned=True)
+        w["position"] = r3([0, b.radius, z])
+        shell.append(w)
+    # Lying on its side the bike's left is down: its height above the ground is about half its width.
+    lying = group("Shell", [0, 0.2, 0], shell, rotation=[0, 0, 80])
+    main = {"type": "BoxCollider", "center": [0, 0.22, 0], "size": r3([1.0, 0.44, b.wheelbase + 2 * b.radius])}
+    children = [lying,
+                {"name": "Fire", "position": [0, 0.45, 0], "components": [fire_sound(0.6)],
+                 "children": [flames(0.8), black_smoke(0.8)]},
+                {"name": "Blast", "position": [0, 0.5, 0],
+                 "components": [{"type": "AudioSource", "clip": "synth:explosion", "playOnAwake": True,
+                                 "volume": 1.0, "spatial": True, "minDistance": 5, "maxDistance": 250}],
+                 "children": [particles("Fireball", 0, 1.0, 6.0, (0.8, 1.8),
+                                        ([1.0, 0.6, 0.15, 1.0], [0.3, 0.25, 0.2, 0.0]), -0.2, 60, 80, burst=60,
+                                        loop=False)]}]
+    mass = round(b.mass * 0.8)
+    return {"name": f"{b.name} Wreck", "tag": "Vehicle", "layer": LAYER_BODY,
+            "components": [{"type": "Rigidbody", "mass": mass, "drag": 0.3, "angularDrag": 1.0,
+                            "customCenterOfMass": True, "centerOfMass": [0, 0.2, 0]},
+                           main,
+                           {"type": "Health", "maxHealth": 100000},
+                           {"type": "FireManager", "wreckFire": "Fire"},
+                           {"type": "WreckDestroyer"},
+                           {"type": "odkopVehicle", "radius": 4, "power": round(mass * 3.5)}],
+            "children": children}
+
+
 def driver():
     """A pedestrian who can crew and drive vehicles: the humanoid with the five vehicle drivers."""
     return {"template": "humanoid", "name": "Driver",
@@ -510,6 +782,7 @@ def catalogue():
                              "ambulanceTemplates", "firetruckTemplates", "bicycles", "gyroboards")}
     for s in KINDS:
         lists[s.catalogue].append(s.tid)
+    lists["bikeTemplates"] += [b.tid for b in BIKES]
     return {"type": "VehicleCatalogue", "fields": lists}
 
 
@@ -527,6 +800,9 @@ def main():
     for s in KINDS:
         write(os.path.join(a.out, f"{s.tid}.json"), car(s))
         write(os.path.join(a.out, s.tid.replace("car_", "wreck_") + ".json"), wreck(s))
+    for b in BIKES:
+        write(os.path.join(a.out, f"{b.tid}.json"), motorbike(b))
+        write(os.path.join(a.out, b.tid.replace("moto_", "wreck_moto_") + ".json"), motorbike_wreck(b))
     write(os.path.join(a.out, "driver.json"), driver())
     if a.catalogue:
         write(a.catalogue, catalogue())

@@ -1,7 +1,7 @@
 #pragma once
-// Brakes a car (or motorbike) that nobody drives to a stop: full handbrake while it rolls, then, once it is
-// below 0.1 m/s along its heading, every control released, the body stilled and put to sleep. Stopping tells
-// the traffic and the service vehicles that the car is driverless.
+// Brakes a car (or motorbike) that nobody drives to a stop: full handbrake (on a motorbike the full brake) while it
+// rolls, then, once it is below 0.1 m/s along its heading, every control released, the body stilled and put to
+// sleep. Stopping tells the traffic and the service vehicles that the car is driverless.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -9,6 +9,10 @@ namespace Engine {
 class CarController;
 class Rigidbody;
 }  // namespace Engine
+
+namespace App::Vehicles::Motorbike {
+class MotorbikeControl;
+}
 
 namespace App::Vehicles {
 
@@ -21,8 +25,7 @@ public:
     Engine::Ref<VehicleComponents> components;
     Engine::Ref<Engine::Rigidbody> _body;
     Engine::Ref<Engine::CarController> carController;  // optional
-    // The motorbike's control comes with the motorbikes.
-    Engine::Ref<Engine::Behaviour> motorbikeControl;
+    Engine::Ref<Motorbike::MotorbikeControl> motorbikeControl;  // optional
     bool stoped = false;
 
     bool Stopping() const { return stopping; }

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "game/core/ServiceLocator.h"
 #include "game/player/PlayerModel.h"
+#include "game/vehicles/BikeDriver.h"
 #include "game/vehicles/CarDriver.h"
 
 namespace App::Vehicles {
@@ -21,7 +22,8 @@ void GameControl::Update() {
     const auto player = ServiceLocator::GetPlayerModel();
     const Engine::GameObject* character = player ? player->CharacterObject.Get() : nullptr;
     const CarDriver* driver = character ? character->GetComponent<CarDriver>() : nullptr;
-    const bool driving = driver && driver->SittingInVehicle();
+    const BikeDriver* rider = character ? character->GetComponent<BikeDriver>() : nullptr;
+    const bool driving = (driver && driver->SittingInVehicle()) || (rider && rider->SittingInVehicle());
     ShowButtons(driving && controlMode != ControlMode::simple);
 
     const Engine::Input& input = GetWorld().Slot<Engine::Input>();

@@ -1,9 +1,9 @@
 #pragma once
 // The on-screen driving panel: the pedals and steering buttons ("VehicleForwardButton", "VehicleBackButton",
-// "SteerLeftButton", "SteerRightButton") shown while the player drives a car, and the values they give, which
-// the player's car control reads: the forward and reverse pedals and the steering. The amounts each button
-// passes are designer data. In the `simple` control mode the panel is ignored and driving comes from the
-// keyboard's and gamepad's axes alone.
+// "SteerLeftButton", "SteerRightButton") shown while the player drives a car or rides a motorbike, and the values
+// they give, which the player's car and motorbike controls read: the forward and reverse pedals and the steering.
+// The amounts each button passes are designer data. In the `simple` control mode the panel is ignored and
+// driving comes from the keyboard's and gamepad's axes alone.
 #include "engine/core/Component.h"
 
 namespace App::Vehicles {

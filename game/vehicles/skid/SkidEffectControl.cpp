@@ -7,6 +7,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/WheelEffects.h"
 #include "game/core/ComponentLookupExtensions.h"
+#include "game/vehicles/motorbike/MotorbikeControl.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 
 namespace App::Vehicles::Skid {
@@ -14,7 +15,15 @@ namespace App::Vehicles::Skid {
 void SkidEffectControl::Awake() {
     _body.Reset(GetComponentSafe<Engine::Rigidbody>(*this));
     ai.Reset(GetComponentSafe<AIVehicle>(*this));
-    if (isBike) return;
+    if (isBike) {
+        handbrakeBike.Reset(GetComponentSafe<Motorbike::MotorbikeControl>(*this));
+        if (const Motorbike::MotorbikeControl* bike = handbrakeBike.Get(); bike && bike->backWheel) {
+            wheelColliders.push_back(bike->backWheel);
+            if (auto* effects = bike->backWheel->GetComponentInChildren<Engine::WheelEffects>(true))
+                wheelEffects.emplace_back(effects);
+        }
+        return;
+    }
     handbrakeVehicle.Reset(GetComponentSafe<Engine::CarController>(*this));
     if (const Engine::CarController* car = handbrakeVehicle.Get())
         for (const Engine::Ref<Engine::WheelCollider>& wheel : car->Wheels()) {
@@ -46,8 +55,10 @@ void SkidEffectControl::SetEffectForced(bool forced) {
 
 bool SkidEffectControl::Skidding() const {
     const Engine::CarController* car = handbrakeVehicle.Get();
+    const Motorbike::MotorbikeControl* bike = handbrakeBike.Get();
     const Engine::Rigidbody* body = _body.Get();
-    if (!car || !body || !(car->HandbrakeInput() > HandbrakeFrom) || !(body->Speed() > MinSpeed)) return false;
+    const float handbrake = car ? car->HandbrakeInput() : bike ? bike->HandbreakInput : 0.0f;
+    if (!body || !(handbrake > HandbrakeFrom) || !(body->Speed() > MinSpeed)) return false;
     for (const Engine::Ref<Engine::WheelCollider>& wheel : wheelColliders)
         if (wheel && wheel->IsGrounded()) return true;
     return false;

@@ -23,6 +23,9 @@ class WheelEffects;
 namespace App::Vehicles {
 class AIVehicle;
 }
+namespace App::Vehicles::Motorbike {
+class MotorbikeControl;
+}
 
 namespace App::Vehicles::Skid {
 
@@ -34,12 +37,13 @@ public:
 
     // Designer data.
     Engine::Ref<Engine::AudioSource> audioSource;
-    // A motorbike watches its rear wheel through its own control, which comes with the motorbikes.
+    // A motorbike watches its rear wheel and its control's handbrake instead of a car controller's.
     bool isBike = false;
 
     Engine::Ref<AIVehicle> ai;
     Engine::Ref<Engine::Rigidbody> _body;
     Engine::Ref<Engine::CarController> handbrakeVehicle;
+    Engine::Ref<Motorbike::MotorbikeControl> handbrakeBike;
     std::vector<Engine::Ref<Engine::WheelCollider>> wheelColliders;
     std::vector<Engine::Ref<Engine::WheelEffects>> wheelEffects;
     bool effectForced = false;

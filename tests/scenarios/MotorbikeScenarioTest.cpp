@@ -1,0 +1,253 @@
+// Motorbikes in the real city: the player gets on the parked motorbike, rides it a hundred metres down the street,
+// leans into a turn and is thrown off in a hard crash; a traffic motorbike keeps to its lanes and turns at the
+// junctions, and lets its rider off once it is damaged; a kick throws a rider off.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "TrafficCityScenario.h"
+#include "game/core/Health.h"
+#include "game/player/CharacterModesHandler.h"
+#include "game/player/RagdollHelper.h"
+#include "game/vehicles/BikeDriver.h"
+#include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/VehicleReport.h"
+#include "game/vehicles/motorbike/MotorbikeAnimator.h"
+#include "game/vehicles/motorbike/MotorbikeControl.h"
+
+using App::Player::CharacterMode;
+using App::Vehicles::AIVehicle;
+using App::Vehicles::BikeDriver;
+using App::Vehicles::NodeConnector;
+using App::Vehicles::VehicleComponents;
+using App::Vehicles::VehicleStatus;
+using Engine::Vec3;
+
+namespace {
+
+class MotorbikeCity : public Scenario::TrafficCity {
+public:
+    // The streets to the bikes alone: no traffic and nobody wandering onto the road.
+    void ClearStreets() {
+        ClearTraffic();
+        if (Engine::GameObject* people = world->Find("People")) world->DestroyImmediate(people);
+    }
+    template <class F>
+    bool RunUntil(F done, float seconds) {
+        for (float t = 0.0f; t < seconds; t += FrameTime) {
+            if (done()) return true;
+            Run(FrameTime);
+        }
+        return done();
+    }
+    void PutPlayerAt(const Vec3& at, float yaw) {
+        Engine::GameObject* player = Player();
+        player->GetTransform().SetPositionAndRotation(at, Engine::Math::Euler(0.0f, yaw, 0.0f));
+        if (auto* body = player->GetComponent<Engine::Rigidbody>()) {
+            body->SetPosition(at);
+            body->SetVelocity(Vec3(0.0f));
+        }
+    }
+};
+
+float Heading(const Engine::Transform& t) { return t.EulerAngles().y; }
+// The model's lean, degrees, positive to the left.
+float Lean(const App::Vehicles::Motorbike::MotorbikeAnimator& model) {
+    return Engine::Math::DeltaAngle(0.0f, model.tiltObject->LocalEulerAngles().z);
+}
+
+TEST(MotorbikeScenario, ThePlayerRidesAHundredMetresLeansIntoATurnAndAHardCrashThrowsTheRiderOff) {
+    MotorbikeCity city;
+    ASSERT_TRUE(city.loaded);
+    city.ClearStreets();
+    city.Settle();
+    Engine::GameObject* bike = city.world->Find("Parked Motorbike");
+    ASSERT_TRUE(bike);
+    auto* vehicle = bike->GetComponent<VehicleComponents>();
+    auto* model = bike->GetComponent<App::Vehicles::Motorbike::MotorbikeAnimator>();
+    Engine::GameObject* player = city.Player();
+    auto* driver = player->GetComponent<BikeDriver>();
+    auto* modes = player->GetComponent<App::Player::CharacterModesHandler>();
+    auto* ragdoll = player->GetComponent<App::Player::RagdollHelper>();
+    ASSERT_TRUE(vehicle && model && driver && modes && ragdoll);
+
+    // Standing at the bike's side, the vehicle button gets the player on.
+    city.PutPlayerAt(vehicle->handleTrigger->Position() + Vec3(0.0f, 0.1f, 0.0f), 270.0f);
+    city.Run(0.5f);
+    city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
+    ASSERT_TRUE(city.RunUntil([&] { return driver->SittingInVehicle() && vehicle->driver.Get() == &player->GetTransform(); }, 6.0f));
+    EXPECT_EQ(modes->GetRunningMode(), CharacterMode::Bike);
+    EXPECT_EQ(vehicle->aiVehicle->vehicleStatus, VehicleStatus::Player);
+    EXPECT_EQ(bike->Name(), "stolen");
+    EXPECT_EQ(player->GetTransform().Parent(), vehicle->sitPoint.Get());
+
+    // A hundred metres down the street, in its lane, still on the seat.
+    const Vec3 start = bike->GetTransform().Position();
+    city.Play(R"([{"t": 0, "hold": "Vertical", "value": 1}])");
+    ASSERT_TRUE(city.RunUntil([&] { return glm::distance(bike->GetTransform().Position(), start) > 100.0f; }, 15.0f));
+    const Vec3 reached = bike->GetTransform().Position();
+    EXPECT_NEAR(reached.x, start.x, 1.5f) << "straight down its lane";
+    EXPECT_NEAR(reached.y, start.y, 0.3f);
+    EXPECT_GT(bike->GetTransform().Up().y, 0.99f);
+    EXPECT_LT(glm::distance(player->GetTransform().Position(), vehicle->sitPoint->Position()), 0.01f);
+    nlohmann::json report = App::Vehicles::VehicleReport::Build(*city.world);
+    EXPECT_EQ(report["playerVehicle"]["type"], "Bike");
+    EXPECT_EQ(report["playerVehicle"]["seated"], true);
+    EXPECT_GT(report["playerVehicle"]["speedKmh"].get<double>(), 60.0);
+    EXPECT_LT(std::fabs(report["playerVehicle"]["tiltDeg"].get<double>()), 3.0);
+    EXPECT_NEAR(report["playerVehicle"]["heightM"].get<double>(), reached.y, 0.05);
+    EXPECT_EQ(report["motorbikesRidden"], 1);
+
+    // Steering left the bike and its rider lean into the turn.
+    const float heading = Heading(bike->GetTransform());
+    city.Play(R"([{"t": 0, "key": "a", "hold": true}])");
+    EXPECT_TRUE(city.RunUntil([&] { return Lean(*model) > 25.0f; }, 1.0f));
+    city.Run(0.2f);
+    EXPECT_LT(glm::dot(player->GetTransform().Up(), bike->GetTransform().Right()), -0.3f) << "the rider leans too";
+    EXPECT_GT(report = App::Vehicles::VehicleReport::Build(*city.world), nullptr);
+    EXPECT_GT(report["playerVehicle"]["tiltDeg"].get<double>(), 20.0);
+    EXPECT_LT(Engine::Math::DeltaAngle(heading, Heading(bike->GetTransform())), -4.0f) << "turning left";
+
+    // Straight on into a car standing across the road: the crash throws the rider off as a ragdoll, which flies on.
+    const float speedBeforeCrash = vehicle->SpeedKmh();
+    EXPECT_GT(speedBeforeCrash, 60.0f);
+    city.Play(R"([{"t": 0, "key": "a", "release": true}])");
+    Vec3 going = bike->GetComponent<Engine::Rigidbody>()->Velocity();
+    going.y = 0.0f;
+    going = Engine::Math::Normalized(going);
+    const Vec3 ahead = bike->GetTransform().Position() + going * 15.0f;
+    const float across = std::atan2(going.x, going.z) * Engine::Math::Rad2Deg + 90.0f;
+    TestSupport::BuildScene(*city.world, nlohmann::json{{"objects", {{{"template", "car_sedan"}, {"name", "Obstacle"},
+        {"position", {ahead.x, 0.04f, ahead.z}}, {"rotation", {0.0f, across, 0.0f}}}}}}.dump());
+    ASSERT_TRUE(city.RunUntil([&] { return !driver->running; }, 3.0f));
+    EXPECT_TRUE(ragdoll->Ragdolled());
+    EXPECT_EQ(player->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(vehicle->driver.Get(), nullptr);
+    EXPECT_EQ(vehicle->aiVehicle->vehicleStatus, VehicleStatus::EmptyOff);
+    city.Run(1.0f);
+    EXPECT_GT(glm::distance(ragdoll->pelvis->Position(), vehicle->sitPoint->Position()), 1.0f) << "away from the bike";
+    EXPECT_LT(vehicle->SpeedKmh(), 5.0f);
+    EXPECT_GT(bike->GetTransform().Up().y, 0.99f) << "the empty bike stays on its wheels";
+    EXPECT_TRUE(App::Vehicles::VehicleReport::Build(*city.world)["playerVehicle"].is_null());
+}
+
+// The street (parent object) of the node the bike last reached.
+std::string StreetOf(const NodeConnector* connector) {
+    if (!connector || connector->waysControl) return "";
+    return connector->GetTransform().Parent()->GetGameObject().Name();
+}
+
+TEST(MotorbikeScenario, ATrafficMotorbikeKeepsToItsLanesAndTurnsAtJunctionsAndLetsItsRiderOffWhenDamaged) {
+    MotorbikeCity city;
+    ASSERT_TRUE(city.loaded);
+    city.ClearStreets();
+    AIVehicle* bike = city.AddCar("Traffic Motorbike", "Street EW 2-1", "1", true, 3.5f, 0.0f, "moto_street");
+    ASSERT_TRUE(bike);
+    city.Run(0.5f);
+    auto* vehicle = bike->GetComponent<VehicleComponents>();
+    ASSERT_TRUE(vehicle->driver);
+    Engine::GameObject* rider = &vehicle->driver->GetGameObject();
+    auto* riderDriver = rider->GetComponent<BikeDriver>();
+    ASSERT_TRUE(riderDriver && riderDriver->SittingInVehicle());
+
+    std::vector<std::string> junctions, streets;
+    int laneSamples = 0;
+    float travelled = 0.0f;
+    Vec3 last = bike->GetTransform().Position();
+    for (int i = 0; i < 4 * 40; ++i) {
+        city.Run(0.25f);
+        const Vec3 p = bike->GetTransform().Position();
+        travelled += std::hypot(p.x - last.x, p.z - last.z);
+        last = p;
+        ASSERT_TRUE(Scenario::TrafficCity::OnRoad(p, 0.5f)) << "left the road at " << p.x << ", " << p.z << " after "
+                                                            << (i + 1) * 0.25f << " s";
+        ASSERT_GT(bike->GetTransform().Up().y, 0.95f);
+        ASSERT_EQ(vehicle->driver.Get(), &rider->GetTransform()) << "the rider stays on";
+        NodeConnector* current = bike->currentNodeConnector.Get();
+        ASSERT_TRUE(current);
+        if (const auto* junction = current->waysControl.Get()) {
+            if (junctions.empty() || junctions.back() != junction->Name()) junctions.push_back(junction->Name());
+            continue;
+        }
+        const std::string street = StreetOf(current);
+        if (streets.empty() || streets.back() != street) streets.push_back(street);
+        // In the middle of a two-way street the bike keeps right of the centre line.
+        const auto* node = current->node.Get();
+        if ((current->Name() == "2" || current->Name() == "3") && node->mode == App::Vehicles::Node::TwoWay &&
+            bike->GetComponent<Engine::Rigidbody>()->Speed() > 3.0f) {
+            Vec3 along = node->nextNode->Position() - node->previousNode->Position();
+            along.y = 0.0f;
+            along = Engine::Math::Normalized(along);
+            const Vec3 forward = bike->GetTransform().Forward();
+            if (std::fabs(glm::dot(forward, along)) < 0.98f) continue;
+            const Vec3 ahead = glm::dot(forward, along) > 0.0f ? along : -along;
+            const Vec3 right(ahead.z, 0.0f, -ahead.x);
+            const float offset = glm::dot(p - node->GetTransform().Position(), right);
+            EXPECT_GT(offset, 0.9f) << street;
+            EXPECT_LT(offset, 5.1f) << street;
+            ++laneSamples;
+        }
+    }
+    EXPECT_GT(travelled, 150.0f);
+    EXPECT_GE(junctions.size(), 2u);
+    EXPECT_GE(streets.size(), 3u);
+    EXPECT_GT(laneSamples, 10);
+
+    // A tenth of its health gone, the rider gets off, hurt by a point, and the bike stops without it.
+    auto* riderHealth = rider->GetComponent<App::Health>();
+    const float full = riderHealth->GetCurrentHealthNumeric();
+    auto* health = bike->GetComponent<App::Health>();
+    health->ApplyDamage(health->maxHealth * 0.15f, 0, nullptr);
+    ASSERT_TRUE(city.RunUntil([&] { return !riderDriver->running; }, 6.0f));
+    EXPECT_FLOAT_EQ(riderHealth->GetCurrentHealthNumeric(), full - 1.0f);
+    EXPECT_EQ(rider->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(vehicle->driver.Get(), nullptr);
+    EXPECT_EQ(bike->vehicleStatus, VehicleStatus::EmptyOff);
+    EXPECT_LT(glm::distance(rider->GetTransform().Position(), vehicle->handleTrigger->Position()), 0.3f);
+    city.Run(2.0f);
+    EXPECT_LT(vehicle->SpeedKmh(), 1.0f);
+}
+
+TEST(MotorbikeScenario, AKickThrowsTheRiderOff) {
+    MotorbikeCity city;
+    ASSERT_TRUE(city.loaded);
+    city.ClearStreets();
+    city.Settle();
+    // A rider sitting on the police motorbike at the kerb south of the start.
+    Engine::GameObject* bike = city.world->Find("Parked Police Motorbike");
+    ASSERT_TRUE(bike);
+    auto* vehicle = bike->GetComponent<VehicleComponents>();
+    TestSupport::BuildScene(*city.world, R"({"objects": [{"template": "driver", "name": "Kicked Rider"}]})");
+    Engine::GameObject* crew = city.world->Find("Kicked Rider");
+    ASSERT_TRUE(crew);
+    auto* riderDriver = crew->GetComponent<BikeDriver>();
+    city.Run(0.1f);
+    riderDriver->RunDirectlySitting(vehicle);
+    city.Run(0.5f);
+    ASSERT_TRUE(riderDriver->SittingInVehicle());
+    auto* riderHealth = crew->GetComponent<App::Health>();
+    auto* bikeHealth = bike->GetComponent<App::Health>();
+    const float riderFull = riderHealth->GetCurrentHealthNumeric();
+    const float bikeFull = bikeHealth->GetCurrentHealthNumeric();
+
+    // Beside the bike on its right, facing it (the bike faces south, so its right is west and the player faces east).
+    const Vec3 side = bike->GetTransform().Position() + bike->GetTransform().Right() * 0.85f;
+    city.PutPlayerAt(Vec3(side.x, 0.1f, side.z), 90.0f);
+    city.Run(0.3f);
+    const Vec3 seat = vehicle->sitPoint->Position();
+    city.Play(R"([{"t": 0, "hold": "kick"}, {"t": 0.8, "release": "kick"}])");
+    ASSERT_TRUE(city.RunUntil([&] { return !riderDriver->running; }, 2.0f));
+    auto* ragdoll = crew->GetComponent<App::Player::RagdollHelper>();
+    EXPECT_TRUE(ragdoll->Ragdolled());
+    EXPECT_EQ(crew->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(vehicle->driver.Get(), nullptr);
+    EXPECT_LT(riderHealth->GetCurrentHealthNumeric(), riderFull);
+    EXPECT_LT(bikeHealth->GetCurrentHealthNumeric(), bikeFull);
+    city.Run(0.5f);
+    // Thrown away from the kicker: east, over the bike (which the kick pushes too).
+    EXPECT_GT(ragdoll->pelvis->Position().x - seat.x, 3.0f);
+}
+
+}  // namespace
