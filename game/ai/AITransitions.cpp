@@ -17,6 +17,7 @@
 #include "game/ai/NavmeshWalker.h"
 #include "game/ai/PoliceAIModule.h"
 #include "game/ai/PopulationReport.h"
+#include "game/ai/RescuerAIModule.h"
 #include "game/ai/ShotAIModule.h"
 #include "game/core/AttackZone.h"
 #include "game/core/ComponentLookupExtensions.h"
@@ -61,6 +62,7 @@ void AITransitions::Awake() {
     fightAIModule.Reset(GetComponentSafe<FightAIModule>(*this));
     shotAIModule.Reset(GetComponentSafe<ShotAIModule>(*this));
     policeAIModule.Reset(GetComponent<PoliceAIModule>());
+    rescuerAIModule.Reset(GetComponent<RescuerAIModule>());
     walker.Reset(GetComponentSafe<NavmeshWalker>(*this));
     scanner.Reset(GetComponentSafe<AIScanner>(*this));
     aggressionTracker.Reset(GetComponentSafe<AggressionTracker>(*this));
@@ -270,17 +272,24 @@ void AITransitions::Update() {
 }
 
 void AITransitions::ApplyServiceRule(AIModuleKind kind) {
-    // The paramedic's duty reads its module's vehicle and body, which come with its behaviour.
-    if (kind != AIModuleKind::Police) return;
-    PoliceAIModule* police = policeAIModule.Get();
-    if (!police) return;
-    const bool hasDuty = police->myVehicle || police->DeathTarget.IsValid();
-    if (police->IsEnabled() && !hasDuty) {
-        police->SetEnabled(false);
+    Engine::Behaviour* module = nullptr;
+    bool hasDuty = false;
+    if (kind == AIModuleKind::Rescuer) {
+        RescuerAIModule* rescuer = rescuerAIModule.Get();
+        module = rescuer;
+        hasDuty = rescuer && (rescuer->myVehicle || rescuer->DeathTarget.IsValid());
+    } else if (kind == AIModuleKind::Police) {
+        PoliceAIModule* police = policeAIModule.Get();
+        module = police;
+        hasDuty = police && (police->myVehicle || police->DeathTarget.IsValid());
+    }
+    if (!module) return;
+    if (module->IsEnabled() && !hasDuty) {
+        module->SetEnabled(false);
         Switch(freeWalkAIModule, true);
     }
-    if (police->IsEnabled()) return;
-    if (hasDuty) SwitchTo(AIModuleKind::Police);
+    if (module->IsEnabled()) return;
+    if (hasDuty) SwitchTo(kind);
 }
 
 void AITransitions::OnRagdolled(bool ragdolled) {

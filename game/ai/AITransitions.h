@@ -6,8 +6,8 @@
 // fight for wandering; an officer's or paramedic's duty. It also follows the body's events (ragdolled, stood
 // up, got on and off a vehicle, died) and drops the loot of an armed character that dies.
 //
-// The taxi customer, the street rider and the paramedic modules are held only as modules to switch off; what
-// the arbiter reads of them comes with their behaviours.
+// The taxi customer and the street rider modules are held only as modules to switch off; what the arbiter
+// reads of them comes with their behaviours.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -59,6 +59,7 @@ class FleeAIModule;
 class FreeWalkAIModule;
 class NavmeshWalker;
 class PoliceAIModule;
+class RescuerAIModule;
 class ShotAIModule;
 
 class AITransitions : public AbstractAIScript, public Spawn::IResetable {
@@ -82,7 +83,7 @@ public:
     Engine::Ref<ShotAIModule> shotAIModule;
     Engine::Ref<AbstractAIScript> taxiStopperAIModule;
     Engine::Ref<AbstractAIScript> streetVehicleAIModule;
-    Engine::Ref<AbstractAIScript> rescuerAIModule;
+    Engine::Ref<RescuerAIModule> rescuerAIModule;
     Engine::Ref<PoliceAIModule> policeAIModule;
     Engine::Ref<NavmeshWalker> walker;
     Engine::Ref<AIScanner> scanner;

@@ -6,6 +6,7 @@
 #include "game/ai/CrimeTypes.h"
 #include "game/ai/NavmeshWalker.h"
 #include "game/ai/RandomPositionFinder.h"
+#include "game/ai/ServiceTypes.h"
 
 namespace App::AI {
 
@@ -20,6 +21,7 @@ void RegisterAITypes() {
         .Field("maxDistance", &RandomPositionFinder::maxDistance);
     RegisterCrimeTypes();
     RegisterBehaviourTypes();
+    RegisterServiceTypes();
 }
 
 }  // namespace App::AI

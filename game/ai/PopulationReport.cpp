@@ -10,16 +10,9 @@
 
 namespace App::AI {
 
-namespace {
-// The paramedics' own module comes with their duty; until then their template's name tells them apart.
-constexpr const char* ParamedicName = "Paramedic";
-}  // namespace
-
 std::string PopulationReport::KindOf(const AITransitions& pedestrian) {
     if (pedestrian.temperament == AITemperament::Policeman) return "police";
-    const Engine::Transform* root = pedestrian.GetTransform().Parent();
-    if (pedestrian.rescuerAIModule || (root && root->GetGameObject().Name().starts_with(ParamedicName)))
-        return "paramedic";
+    if (pedestrian.rescuerAIModule) return "paramedic";
     if (const AggressionTracker* tracker = pedestrian.aggressionTracker.Get(); tracker && tracker->Ganster) return "gang";
     if (const ShotAIModule* shot = pedestrian.shotAIModule.Get(); shot && shot->gunType != GunType::Unknown)
         return "armed";

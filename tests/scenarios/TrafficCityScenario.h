@@ -41,11 +41,13 @@ public:
     }
 
     // A car of the template at `node` of `street`, driving towards the nodes' next links (forward) or previous
-    // links, `lane` metres right of the centre line, `back` metres behind the node, with a driver at the wheel.
+    // links, `lane` metres right of the centre line, `back` metres behind the node, with a driver (made from
+    // `driverTemplate`) at the wheel.
     App::Vehicles::AIVehicle* AddCar(const std::string& name, const std::string& street, const std::string& node,
                                      bool forward, float lane, float back = 0.0f,
                                      const std::string& templateId = "car_sedan",
-                                     const nlohmann::json& extraComponents = nlohmann::json::array()) {
+                                     const nlohmann::json& extraComponents = nlohmann::json::array(),
+                                     const std::string& driverTemplate = "driver") {
         App::Vehicles::Node* at = NodeAt(*world, street, node);
         if (!at) return nullptr;
         App::Vehicles::NodeConnector* ahead = forward ? at->nextNodeConnector.Get() : at->previousNodeConnector.Get();
@@ -74,7 +76,7 @@ public:
                 {"wayMove", forward ? 2 : 3},
                 {"myStatus", forward ? "PreviousPoint" : "NextPoint"},
                 {"widthDistance", lane}}}}},
-            {"components", {{{"type", "CrewOnStart"}, {"driverTemplate", "driver"}, {"driverName", name + " Driver"}}}}};
+            {"components", {{{"type", "CrewOnStart"}, {"driverTemplate", driverTemplate}, {"driverName", name + " Driver"}}}}};
         for (const auto& component : extraComponents) car["components"].push_back(component);
         TestSupport::BuildScene(*world, nlohmann::json{{"objects", {car}}}.dump());
         Engine::GameObject* go = world->Find(name);

@@ -168,10 +168,55 @@ def respawn_panels():
                  "children": [{"name": "Label", "components": [
                      {"type": "RectTransform", "sizeDelta": [320, 90]},
                      {"type": "Text", "text": "继续", "fontSize": 40, "alignment": 1, "raycastTarget": False}]}]}]}
+    return [panel("Dead", 6, "你死了", [0.35, 0.0, 0.0, 0.6]), panel("Busted", 7, "你被捕了", [0.0, 0.05, 0.3, 0.6])]
+
+
+def play_panels():
+    """The panels of play: on foot (shown at start), in a vehicle, the pause screen (resume, the big map, back to
+    the menu; Escape resumes while it shows) and the big map. The mini-map shows on foot and in a vehicle only."""
+    def full(name, components, children, active=False):
+        return {"name": name, "active": active, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}] + components,
+            "children": children}
+
+    def button(name, y, label, components):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchoredPosition": [0, y], "sizeDelta": [320, 80]},
+            {"type": "Image", "color": [1, 1, 1, 0.25]}, {"type": "Button"}] + components,
+            "children": [{"name": "Label", "components": [
+                {"type": "RectTransform", "sizeDelta": [320, 80]},
+                {"type": "Text", "text": label, "fontSize": 40, "alignment": 1, "raycastTarget": False}]}]}
+    pause = full("Pause", [{"type": "Image", "color": [0.0, 0.0, 0.0, 0.55]}, {"type": "BasicPanel", "panelType": 5}], [
+        {"name": "Title", "components": [
+            {"type": "RectTransform", "anchoredPosition": [0, 200], "sizeDelta": [900, 100]},
+            {"type": "Text", "text": "暂停", "fontSize": 72, "alignment": 1, "raycastTarget": False}]},
+        button("Resume", 60, "继续", [{"type": "ResumeButton"},
+                                      {"type": "ControlButton", "control": "ResumeButton", "context": "Paused"}]),
+        button("Map", -40, "地图", [{"type": "ShowMapButton"}]),
+        button("Menu", -140, "主菜单", [{"type": "MenuSceneButton"}])])
+    big_map = full("Map", [{"type": "MapPanel", "moveMap": "Big Map", "bigMapView": "/Big Map View",
+                            "extraPanels": ["/Big Map View"]}], [big_map_widget()])
+    return [full("Game", [{"type": "GamePanel"}], [], True), full("Vehicle", [{"type": "VehiclePanel"}], []),
+            pause, big_map]
+
+
+def panels():
+    """Every panel the panels manager switches between, drawn over the rest of the display."""
     return {"name": "Panels", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                               "sizeDelta": [0, 0]}],
-            "children": [panel("Dead", 6, "你死了", [0.35, 0.0, 0.0, 0.6]),
-                         panel("Busted", 7, "你被捕了", [0.0, 0.05, 0.3, 0.6])]}
+            "children": play_panels() + respawn_panels()}
+
+
+def pause_button():
+    """The pause button at the top centre (Escape or the pad's Start while playing)."""
+    return {"name": "Pause Button", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+         "anchoredPosition": [0, -16], "sizeDelta": [56, 56]},
+        {"type": "Image", "color": [0.1, 0.1, 0.12, 0.6]}, {"type": "Button"}, {"type": "PauseButton"},
+        {"type": "ControlButton", "control": "PauseButton"}],
+        "children": [{"name": "Label", "components": [
+            {"type": "RectTransform", "sizeDelta": [56, 56]},
+            {"type": "Text", "text": "II", "fontSize": 32, "alignment": 1, "raycastTarget": False}]}]}
 
 
 def quests_hud():
@@ -285,14 +330,17 @@ def hud():
                          {"type": "RectTransform", "anchoredPosition": [-92, 0], "sizeDelta": [20, 20]},
                          {"type": "Image", "color": [1, 1, 1, 0.5], "raycastTarget": False}]}]}
     return {"name": "HUD", "tag": "gui", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
-                                                        {"type": "PlayerDamageDebugKey"}, {"type": "SharedGui"},
-                                                        {"type": "PanelsManager", "roots": ["/HUD/Panels"]}],
+                                                        {"type": "PlayerDamageDebugKey"},
+                                                        {"type": "SharedGui", "miniMap": "/HUD/Mini Map",
+                                                         "pauseButton": "/HUD/Pause Button"},
+                                                        {"type": "PanelsManager", "roots": ["/HUD/Panels"]},
+                                                        {"type": "Pauser"}],
             "children": [bar("Health Bar", -24, [0.85, 0.15, 0.15, 1.0], "PlayerHealthBar", {"label": "Label"},
                              [health_label]),
                          bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"),
                          bar("Armor Bar", -72, [0.75, 0.75, 0.8, 1.0], "PlayerArmorBar"),
                          coins(), wanted_stars(), mini_map_widget(), cross_hair, grenade_bar, dashboard(),
-                         driving_panel(), big_map_widget()] + quests_hud() + [respawn_panels()]}
+                         driving_panel(), pause_button()] + quests_hud() + [panels()]}
 
 
 def coins():
@@ -379,9 +427,11 @@ def big_map_widget():
             "children": [{"name": "Label", "components": [
                 {"type": "Text", "text": label, "fontSize": 40, "alignment": 1, "verticalAlignment": 1,
                  "raycastTarget": False}]}]}
-    return {"name": "Big Map", "active": False, "components": [
-        {"type": "RawImage", "camera": "/Big Map View", "uvRect": [0, 1, 1, -1]},
-        {"type": "MoveMap", "bigMapView": "/Big Map View", "miniMap": "/Mini Map", "dragReach": 200}],
+    # The drag first: the map panel turns on the object's first behaviour.
+    return {"name": "Big Map", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "MoveMap", "bigMapView": "/Big Map View", "miniMap": "/Mini Map", "dragReach": 200},
+        {"type": "RawImage", "camera": "/Big Map View", "uvRect": [0, 1, 1, -1]}],
         "children": [button("Exit Map", -24, "X", {"type": "ExitMapButton"}),
                      button("Zoom In", -112, "+", {"type": "ZoomMapButton", "positive": True, "moveMap": ".."}),
                      button("Zoom Out", -200, "-", {"type": "ZoomMapButton", "moveMap": ".."})]}

@@ -368,6 +368,14 @@ def traffic_brain(s):
     return [brain, {"type": "AICarControl", "maxSpeed": 20}], [sensor]
 
 
+def service(s):
+    """The duty a service vehicle carries under the traffic brain: the ambulance looks for the dead and lets its
+    paramedic out to them."""
+    if s.style == "van":
+        return [{"type": "AmbulanceAI"}], []
+    return [], []
+
+
 def car(s):
     wheels = wheel_positions(s)
     spring, damper, travel, mount_y = suspension(s, len(wheels))
@@ -406,6 +414,8 @@ def car(s):
     for name, x, z in wheels:
         children.append(wheel_model(s, name, x, z, mount_y))
 
+    duty, duty_children = service(s)
+    children += duty_children
     brain, brain_children = traffic_brain(s)
     components = [
         {"type": "Rigidbody", "mass": s.mass, "drag": 0.02, "angularDrag": 0.5, "continuousCollision": True,
@@ -425,6 +435,7 @@ def car(s):
          "cameraViewSetting": dict(s.view, cameraViews=["Camera View Bonnet", "Camera View High"])},
         {"type": "DoorReservator"},
         *brain,
+        *duty,
         {"type": "PlayerCarControl"},
         {"type": "CarStopper"},
         {"type": "CarSounds", "idleEngine": "Engine Sound", "crash": "Crash Sound", "horn": "Horn",

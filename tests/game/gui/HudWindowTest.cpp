@@ -1,6 +1,6 @@
 // The city's heads-up display drawn through a real window: the bars, the coin, the wanted stars and the mini-map
 // with the player icon at its centre, at the pixels where the layout puts them, and what changes after damage and
-// a crime. Skipped without a display; CTest runs it under Xvfb with Mesa's software rasteriser as well (see
+// a crime; the big map and the death panel over it. HUD_WINDOW_KEEP=<prefix> keeps a copy of every shot. Skipped without a display; CTest runs it under Xvfb with Mesa's software rasteriser as well (see
 // tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
@@ -22,6 +22,8 @@
 #include "game/core/Health.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
+#include "game/gui/map/MiniMap.h"
+#include "game/gui/panels/PanelsManager.h"
 #include "tests/game/SaveTestSupport.h"
 
 namespace {
@@ -70,6 +72,11 @@ protected:
         window.BeginFrame();
         w->world->Render();
         EXPECT_TRUE(window.SaveScreenshot(path));
+        if (const char* keep = std::getenv("HUD_WINDOW_KEEP")) {
+            std::error_code ec;
+            std::filesystem::copy_file(path, std::string(keep) + std::to_string(shots++) + ".png",
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
         window.EndFrame();
         Shot s;
         int n = 0;
@@ -80,9 +87,11 @@ protected:
         EXPECT_FALSE(s.rgb.empty());
         return s;
     }
+    void Show(App::GUI::PanelType type) { App::ServiceLocator::Get<App::GUI::PanelsManager>()->ShowPanel(type); }
     Engine::Window window;
     std::unique_ptr<GameTests::StoreWorld> w;
     std::string path;
+    int shots = 0;
 };
 
 }  // namespace
@@ -117,4 +126,38 @@ TEST_F(HudWindow, TheBarsTheCoinTheStarsAndTheMiniMapShowWhereTheLayoutPutsThem)
     EXPECT_TRUE(Gold(s.At(1125, 76)));
     EXPECT_TRUE(Gold(s.At(1163, 76)));
     EXPECT_FALSE(Gold(s.At(1201, 76)));
+}
+
+// The big map over the whole display, opened on the player with a fire to put out 60 m east of it; then the death
+// panel's red shade over the city, with its continue button lighter on it and the mini-map gone.
+TEST_F(HudWindow, TheBigMapAndTheDeathPanelDrawOverTheDisplay) {
+    Draw(2);
+    Engine::GameObject* player = App::ServiceLocator::GetTaggedObject(App::Tags::Player);
+    ASSERT_NE(player, nullptr);
+    const Engine::Vec3 at = player->GetTransform().Position();
+    App::ServiceLocator::Get<App::GUI::MiniMap>()->ActivateTargetCursor(at + Engine::Vec3(60, 0, 0),
+                                                                        App::GUI::TargetCursorType::Fire);
+    Show(App::GUI::PanelType::Map);
+    Shot map = Draw(2);
+    ASSERT_FALSE(map.rgb.empty());
+    const Rgb icon = map.At(640, 360);
+    EXPECT_TRUE(Gold(icon)) << "the player icon in the middle: " << icon.r << "," << icon.g << "," << icon.b;
+    EXPECT_TRUE(Red(map.At(712, 360))) << "the fire's icon, 60 m to the east at 0.6 px a metre";
+    const Rgb road = map.At(632, 360);
+    EXPECT_FALSE(Gold(road));
+    EXPECT_GT(road.r + road.g + road.b, 200) << "the city's map, not the empty background";
+    const Rgb beyond = map.At(100, 100);
+    EXPECT_LT(beyond.r + beyond.g + beyond.b, 150) << "outside the city: the map camera's background";
+    const Rgb exitButton = map.At(1200, 40);
+    EXPECT_LT(exitButton.r + exitButton.g + exitButton.b, 120) << "the exit and zoom buttons' dark squares";
+    EXPECT_FALSE(Gold(map.At(114, 186))) << "the mini-map is not shown over the big map";
+
+    Show(App::GUI::PanelType::Dead);
+    Shot dead = Draw(2);
+    ASSERT_FALSE(dead.rgb.empty());
+    const Rgb shade = dead.At(1000, 600);
+    EXPECT_GT(shade.r, shade.g + 40) << "the ground, reddened";
+    const Rgb button = dead.At(560, 440);
+    EXPECT_GT(button.g, dead.At(560, 520).g + 25) << "the continue button lighter than the shade below it";
+    EXPECT_FALSE(Gold(dead.At(114, 186)));
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The city services' part of the run report: the ambulances (and how many are on a call, heading for a body or
+// waiting for their paramedic), the paramedics (out of their ambulance, and treating a body), and the bodies
+// they brought back.
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+class World;
+}
+
+namespace App::AI {
+
+class ServicesReport {
+public:
+    static constexpr const char* SectionName = "services";
+    static nlohmann::json Build(Engine::World& world);
+    static void Register(Engine::World& world);
+};
+
+}  // namespace App::AI

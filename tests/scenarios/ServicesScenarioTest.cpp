@@ -1,0 +1,110 @@
+// The city's services at work in the real city: an ambulance in the traffic finds a body lying on the pavement
+// ahead, pulls over with its siren on and lets its paramedic out, who revives the body to half health; the person
+// gets up, and the paramedic walks back and drives the ambulance on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "TrafficCityScenario.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/RunReport.h"
+#include "game/ai/AmbulanceAI.h"
+#include "game/ai/RescuerAIModule.h"
+#include "game/core/Health.h"
+#include "game/player/PlayerAnimatorHandler.h"
+#include "game/player/RagdollHelper.h"
+#include "game/vehicles/CarDriver.h"
+#include "game/vehicles/VehicleComponents.h"
+
+using Engine::Vec3;
+
+namespace {
+
+// A point `ahead` metres along the street from node 1 of "Street EW 2-1" (the way its traffic drives), `side`
+// metres right of the centre line.
+Vec3 AlongStreet(Engine::World& world, float ahead, float side) {
+    App::Vehicles::Node* from = Scenario::TrafficCity::NodeAt(world, "Street EW 2-1", "1");
+    Vec3 dir = from->nextNodeConnector->GetTransform().Position() - from->GetTransform().Position();
+    dir.y = 0.0f;
+    dir = Engine::Math::Normalized(dir);
+    const Vec3 right(dir.z, 0.0f, -dir.x);
+    Vec3 at = from->GetTransform().Position() + dir * ahead + right * side;
+    at.y = 0.1f;
+    return at;
+}
+
+float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+}  // namespace
+
+TEST(ServicesScenario, AnAmbulanceStopsAtABodyAndItsParamedicRevivesItAndDrivesOn) {
+    Scenario::TrafficCity city;
+    ASSERT_TRUE(city.loaded);
+    city.ClearTraffic();
+    // The player looks on from the other pavement (the traffic thinks at full rate near the player).
+    const Vec3 onlooker = AlongStreet(*city.world, 20.0f, -9.0f);
+    city.Player()->GetTransform().SetPosition(onlooker);
+    if (auto* body = city.Player()->GetComponent<Engine::Rigidbody>()) body->SetPosition(onlooker);
+    App::Vehicles::AIVehicle* brain =
+        city.AddCar("Ambulance", "Street EW 2-1", "1", true, 3.5f, 0.0f, "car_ambulance", nlohmann::json::array(),
+                    "paramedic");
+    ASSERT_TRUE(brain);
+    Engine::GameObject* person = city.world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(
+        *city.world, "civilian_white", AlongStreet(*city.world, 30.0f, 7.5f), Engine::Math::Euler(0.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(person);
+    auto* health = person->GetComponent<App::Health>();
+    city.Run(0.5f);
+    health->Kill(0);
+    auto* ambulance = brain->GetComponent<App::AI::AmbulanceAI>();
+    auto* vehicle = brain->GetComponent<App::Vehicles::VehicleComponents>();
+    ASSERT_TRUE(ambulance && vehicle && vehicle->driver);
+    Engine::GameObject* paramedic = &vehicle->driver->GetGameObject();
+    auto* rescuer = paramedic->GetComponentInChildren<App::AI::RescuerAIModule>(true);
+    auto* driver = paramedic->GetComponent<App::Vehicles::CarDriver>();
+    ASSERT_TRUE(rescuer && driver);
+
+    // The body monitor lists it within 5 s, the ambulance looks every 6 s: it heads there with its siren on.
+    float t = 0.0f;
+    for (; t < 14.0f && !ambulance->DeathTarget.IsValid(); t += 0.25f) city.Run(0.25f);
+    ASSERT_EQ(ambulance->DeathTarget.Health(), health);
+    EXPECT_TRUE(ambulance->SirenOn());
+    EXPECT_EQ(rescuer->myVehicle.Get(), vehicle) << "the paramedic knows its ambulance";
+
+    // It pulls over near the body and, 3 s later, the paramedic gets out.
+    for (t = 0.0f; t < 25.0f && driver->SittingInVehicle(); t += 0.25f) city.Run(0.25f);
+    ASSERT_FALSE(driver->SittingInVehicle()) << "the paramedic never got out";
+    EXPECT_LT(Flat(brain->GetTransform().Position(), person->GetTransform().Position()), 16.0f);
+
+    // It runs to the body and revives it half-way through the treatment.
+    auto* animator = paramedic->GetComponent<App::Player::PlayerAnimatorHandler>();
+    bool treated = false;
+    for (t = 0.0f; t < 25.0f && health->Dead(); t += 0.1f) {
+        city.Run(0.1f);
+        treated = treated || animator->Rescue();
+    }
+    ASSERT_FALSE(health->Dead()) << "still dead; the paramedic stands "
+                                 << Flat(paramedic->GetTransform().Position(), person->GetTransform().Position())
+                                 << " m from it";
+    EXPECT_TRUE(treated);
+    EXPECT_FLOAT_EQ(health->GetCurrentHealthNumeric(), 0.5f * health->maxHealth);
+
+    // The person gets up; the paramedic walks back and drives off.
+    auto* ragdoll = person->GetComponent<App::Player::RagdollHelper>();
+    for (t = 0.0f; t < 30.0f && !(driver->SittingInVehicle() && !ragdoll->Ragdolled()); t += 0.25f) city.Run(0.25f);
+    EXPECT_FALSE(ragdoll->Ragdolled()) << "the revived person is still down";
+    EXPECT_FALSE(health->Dead());
+    ASSERT_TRUE(driver->SittingInVehicle()) << "the paramedic is "
+                                            << Flat(paramedic->GetTransform().Position(),
+                                                    vehicle->handleTrigger->Position())
+                                            << " m from the door";
+    EXPECT_EQ(driver->Vehicle(), vehicle);
+    const Vec3 stood = brain->GetTransform().Position();
+    // (It may wait at the lights of the junction ahead first.)
+    for (t = 0.0f; t < 30.0f && Flat(brain->GetTransform().Position(), stood) < 5.0f; t += 0.5f) city.Run(0.5f);
+    EXPECT_GT(Flat(brain->GetTransform().Position(), stood), 5.0f) << "the ambulance drives on";
+    EXPECT_FALSE(ambulance->SirenOn());
+    const nlohmann::json services = Engine::RunReport::Build(*city.world)["services"];
+    EXPECT_EQ(services["bodiesRevived"], 1);
+    EXPECT_EQ(services["paramedicsAtWork"], 0) << "back at the wheel";
+}
