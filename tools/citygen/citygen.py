@@ -376,8 +376,9 @@ def wanted_stars():
 
 
 def dashboard():
-    """The car's dashboard at the bottom centre while the player drives: the speed in km/h, the gear, and the
-    revolution counter's needle turning about its foot from 175 degrees (at rest) to -90 (5,300 rpm and above)."""
+    """The car's dashboard at the bottom centre while the player drives: the speed in km/h, the gear, the
+    revolution counter's needle turning about its foot from 175 degrees (at rest) to -90 (5,300 rpm and above), and
+    the power shift's bar along the bottom edge, filled from the left."""
     def text(name, pos, size, font, align=1, value=""):
         return {"name": name, "components": [
             {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size},
@@ -386,8 +387,17 @@ def dashboard():
         {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
          "anchoredPosition": [0, 16], "sizeDelta": [280, 110]},
         {"type": "Image", "color": [0, 0, 0, 0.45], "raycastTarget": False},
-        {"type": "CarDashboard", "speedText": "Speed", "gearText": "Gear", "tachometerNeedle": "Dial/Needle"}],
+        {"type": "CarDashboard", "speedText": "Speed", "gearText": "Gear", "tachometerNeedle": "Dial/Needle",
+         "nitroBarInner": "Nitro/Inner"}],
         "children": [text("Speed", [-40, 14], [140, 56], 48, 2), text("Unit", [-40, -28], [140, 20], 16, 2, "km/h"),
+                     {"name": "Nitro", "components": [
+                         {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                          "anchoredPosition": [0, 6], "sizeDelta": [248, 6]},
+                         {"type": "Image", "color": [0.1, 0.1, 0.1, 0.8], "raycastTarget": False}],
+                      "children": [{"name": "Inner", "components": [
+                          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5],
+                           "sizeDelta": [0, 0]},
+                          {"type": "Image", "color": [0.2, 0.8, 1.0, 1.0], "raycastTarget": False}]}]},
                      text("Gear", [92, 14], [60, 56], 44),
                      {"name": "Dial", "components": [
                          {"type": "RectTransform", "anchoredPosition": [80, -20], "sizeDelta": [60, 30]}],
