@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/data/RunReport.h"
 #include "game/ai/AmbulanceAI.h"
+#include "game/ai/FiretruckAI.h"
 #include "game/ai/RescuerAIModule.h"
 
 namespace App::AI {
@@ -22,12 +23,21 @@ nlohmann::json ServicesReport::Build(Engine::World& world) {
         if (rescuer->Treating()) ++treating;
         revived += rescuer->Revived();
     }
+    int fireTrucks = 0, fireTrucksOnCall = 0, spraying = 0;
+    for (const FiretruckAI* truck : world.FindObjectsOfType<FiretruckAI>()) {
+        ++fireTrucks;
+        if (truck->TargetFire()) ++fireTrucksOnCall;
+        if (truck->Spraying()) ++spraying;
+    }
     return {{"ambulances", ambulances},
             {"ambulancesOnCall", onCall},
             {"paramedics", paramedics},
             {"paramedicsAtWork", atWork},
             {"paramedicsTreating", treating},
-            {"bodiesRevived", revived}};
+            {"bodiesRevived", revived},
+            {"fireTrucks", fireTrucks},
+            {"fireTrucksOnCall", fireTrucksOnCall},
+            {"fireTrucksSpraying", spraying}};
 }
 
 }  // namespace App::AI

@@ -1,7 +1,7 @@
 #pragma once
 // The city services' part of the run report: the ambulances (and how many are on a call, heading for a body or
 // waiting for their paramedic), the paramedics (out of their ambulance, and treating a body), and the bodies
-// they brought back.
+// they brought back; the fire trucks (heading for a fire, and spraying it, whoever drives).
 #include <nlohmann/json.hpp>
 
 namespace Engine {

@@ -13,6 +13,7 @@
 #include "game/vehicles/GyroboardDriver.h"
 #include "game/vehicles/HelicopterDriver.h"
 #include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/firetruck/FiretruckTypes.h"
 #include "game/vehicles/car/CarSounds.h"
 #include "game/vehicles/car/CarStopper.h"
 #include "game/vehicles/car/GameControl.h"
@@ -104,6 +105,7 @@ void RegisterVehicleTypes() {
         .Method("VehicleAccelForward", &GameControl::VehicleAccelForward)
         .Method("VehicleAccelBack", &GameControl::VehicleAccelBack)
         .Method("VehicleSteer", &GameControl::VehicleSteer);
+    RegisterFiretruckTypes();
 }
 
 }  // namespace App::Vehicles

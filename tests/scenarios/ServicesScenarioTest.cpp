@@ -1,6 +1,8 @@
 // The city's services at work in the real city: an ambulance in the traffic finds a body lying on the pavement
 // ahead, pulls over with its siren on and lets its paramedic out, who revives the body to half health; the person
-// gets up, and the paramedic walks back and drives the ambulance on.
+// gets up, and the paramedic walks back and drives the ambulance on. A fire truck in the traffic finds a burning
+// wreck in the street ahead, drives up with its siren on, stops short of it and puts the fire out with its water
+// cannon.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,12 +12,16 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/RunReport.h"
 #include "game/ai/AmbulanceAI.h"
+#include "game/ai/FiretruckAI.h"
 #include "game/ai/RescuerAIModule.h"
 #include "game/core/Health.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/RagdollHelper.h"
 #include "game/vehicles/CarDriver.h"
 #include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/firetruck/Cannon.h"
+#include "game/vehicles/firetruck/TankTowerControl.h"
+#include "game/weapons/FireManager.h"
 
 using Engine::Vec3;
 
@@ -36,16 +42,20 @@ Vec3 AlongStreet(Engine::World& world, float ahead, float side) {
 
 float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+// The player looks on from the pavement (the traffic thinks at full rate near the player).
+void PlaceOnlooker(Scenario::TrafficCity& city) {
+    const Vec3 onlooker = AlongStreet(*city.world, 20.0f, -9.0f);
+    city.Player()->GetTransform().SetPosition(onlooker);
+    if (auto* body = city.Player()->GetComponent<Engine::Rigidbody>()) body->SetPosition(onlooker);
+}
+
 }  // namespace
 
 TEST(ServicesScenario, AnAmbulanceStopsAtABodyAndItsParamedicRevivesItAndDrivesOn) {
     Scenario::TrafficCity city;
     ASSERT_TRUE(city.loaded);
     city.ClearTraffic();
-    // The player looks on from the other pavement (the traffic thinks at full rate near the player).
-    const Vec3 onlooker = AlongStreet(*city.world, 20.0f, -9.0f);
-    city.Player()->GetTransform().SetPosition(onlooker);
-    if (auto* body = city.Player()->GetComponent<Engine::Rigidbody>()) body->SetPosition(onlooker);
+    PlaceOnlooker(city);
     App::Vehicles::AIVehicle* brain =
         city.AddCar("Ambulance", "Street EW 2-1", "1", true, 3.5f, 0.0f, "car_ambulance", nlohmann::json::array(),
                     "paramedic");
@@ -107,4 +117,51 @@ TEST(ServicesScenario, AnAmbulanceStopsAtABodyAndItsParamedicRevivesItAndDrivesO
     const nlohmann::json services = Engine::RunReport::Build(*city.world)["services"];
     EXPECT_EQ(services["bodiesRevived"], 1);
     EXPECT_EQ(services["paramedicsAtWork"], 0) << "back at the wheel";
+}
+
+TEST(ServicesScenario, AFireTruckDrivesUpToABurningWreckAndPutsItOut) {
+    Scenario::TrafficCity city;
+    ASSERT_TRUE(city.loaded);
+    city.ClearTraffic();
+    PlaceOnlooker(city);
+    App::Vehicles::AIVehicle* brain = city.AddCar("Fire Truck", "Street EW 2-1", "1", true, 3.5f, 0.0f, "car_firetruck");
+    ASSERT_TRUE(brain);
+    Engine::GameObject* wreck = city.world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(
+        *city.world, "wreck_sedan", AlongStreet(*city.world, 34.0f, 3.5f), Engine::Math::Euler(0.0f, 90.0f, 0.0f));
+    ASSERT_TRUE(wreck);
+    auto* fire = wreck->GetComponent<App::Util::FireManager>();
+    auto* truck = brain->GetComponent<App::AI::FiretruckAI>();
+    ASSERT_TRUE(fire && truck && truck->cannon && truck->towerControl);
+    ASSERT_TRUE(fire->IsInFire());
+
+    // The fire monitor lists it within 4 s, the truck looks every 2 s: it heads there with its siren on.
+    float t = 0.0f;
+    for (; t < 10.0f && !truck->TargetFire(); t += 0.25f) city.Run(0.25f);
+    ASSERT_EQ(truck->TargetFire(), fire);
+    EXPECT_TRUE(truck->SirenOn());
+
+    // It stops short of the wreck and sprays until the fire is out.
+    bool sprayed = false;
+    float closest = 1e9f;
+    for (t = 0.0f; t < 40.0f && fire->IsInFire(); t += 0.1f) {
+        city.Run(0.1f);
+        sprayed = sprayed || truck->Spraying();
+        closest = std::min(closest, Flat(brain->GetTransform().Position(), wreck->GetTransform().Position()));
+    }
+    EXPECT_TRUE(sprayed);
+    ASSERT_FALSE(fire->IsInFire()) << "still burning; the truck stands "
+                                   << Flat(brain->GetTransform().Position(), wreck->GetTransform().Position())
+                                   << " m from it, its jet " << truck->cannon->Distance << " m long";
+    EXPECT_LT(closest, App::AI::FiretruckAI::SprayDistance);
+    EXPECT_GT(closest, 6.0f) << "it stopped short of the wreck";
+    EXPECT_EQ(truck->towerControl->currentState, App::Vehicles::TankTowerState::Target);
+    EXPECT_LE(truck->towerControl->Elevation(), truck->towerControl->maxCannonAngle);
+    EXPECT_GE(truck->towerControl->Elevation(), truck->towerControl->minCannonAngle);
+
+    // With the fire out, the next look finds nothing: the siren goes dark and the water stops.
+    city.Run(App::AI::FiretruckAI::FireCheckInterval + 0.5f);
+    EXPECT_FALSE(truck->TargetFire());
+    EXPECT_FALSE(truck->SirenOn());
+    EXPECT_FALSE(truck->Spraying());
+    EXPECT_EQ(Engine::RunReport::Build(*city.world)["services"]["fireTrucksSpraying"], 0);
 }

@@ -368,11 +368,51 @@ def traffic_brain(s):
     return [brain, {"type": "AICarControl", "maxSpeed": 20}], [sensor]
 
 
+# What the fire truck's water jet meets: default objects, fallen people, the player, people, buildings, vehicles
+# and the ground.
+WATER_LAYERS = [0, 9, 11, 12, 13, 14, 20]
+
+
+def water_cannon(s):
+    """The fire truck's turret on the cab roof: it turns about its vertical axis and carries the barrel, which
+    tilts up and down and shoots the water jet along its +z. The turret aims at a target through an auxiliary
+    point, the tower target, kept on the truck. It turns fast enough to follow the camera, and its barrel
+    reaches down far enough from the roof to hit a car in front of the truck."""
+    cab_top = s.clearance + s.body_height + s.cabin_height
+    jet = {"name": "Water Jet", "position": [0, 0, 1.3],
+           "components": [{"type": "ParticleSystem", "emissionRate": 140, "startLifetime": 0.8, "startSpeed": 16,
+                           "startSize": 0.22, "endSize": 0.9, "startColor": [0.75, 0.85, 1.0, 0.85],
+                           "endColor": [0.85, 0.92, 1.0, 0.0], "gravity": 1.0, "spreadAngle": 4,
+                           "maxParticles": 160, "playOnAwake": False}]}
+    # Shown only while debugging: a thin box as long as the jet.
+    flow = {"name": "Water Flow", "active": False,
+            "children": [part("Flow", [0, 0, 0.5], [0.12, 0.12, 1.0], "#9EC8FF")]}
+    barrel = {"name": "Barrel", "position": [0, 0.38, 0],
+              "components": [{"type": "Cannon", "waterFlowObject": "Water Flow", "waterFlowParticles": "Water Jet",
+                              "MaxDistance": 16, "layerMask": sum(1 << layer for layer in WATER_LAYERS)}],
+              "children": [part("Barrel Pipe", [0, 0, 0.6], [0.16, 1.2, 0.16], "#B8B8B8", mesh="cylinder",
+                                rotation=[90, 0, 0]),
+                           part("Nozzle", [0, 0, 1.22], [0.22, 0.1, 0.22], "#303030", mesh="cylinder",
+                                rotation=[90, 0, 0]),
+                           jet, flow]}
+    tower = {"name": "Tower", "position": r3([0, cab_top, s.cabin_offset - 0.5]),
+             "components": [{"type": "TankTowerControl", "horizontalSpeed": 90, "verticalSpeed": 45,
+                             "minCannonAngle": -35, "maxCannonAngle": 60, "cannonAngleOffset": 12,
+                             "cannonTransform": "Barrel", "virtualTarget": "../Tower Target"}],
+             "children": [part("Turret Base", [0, 0.12, 0], [0.7, 0.24, 0.7], "#808080", mesh="cylinder"),
+                          part("Turret Head", [0, 0.38, 0], [0.36, 0.3, 0.5], "#9A9A9A"),
+                          barrel]}
+    return [tower, {"name": "Tower Target"}]
+
+
 def service(s):
-    """The duty a service vehicle carries under the traffic brain: the ambulance looks for the dead and lets its
-    paramedic out to them."""
+    """The duty a service vehicle carries under the traffic brain and, for the fire truck, in the player's hands:
+    the ambulance looks for the dead and lets its paramedic out to them; the fire truck looks for burning
+    vehicles and puts them out with its water cannon, which the player aims with the camera."""
     if s.style == "van":
         return [{"type": "AmbulanceAI"}], []
+    if s.style == "truck":
+        return [{"type": "FiretruckAI"}, {"type": "PlayerFiretruckControl"}], water_cannon(s)
     return [], []
 
 
