@@ -110,7 +110,7 @@ bool AbstractVehicleDriver::MoveTowards(const Engine::Transform& target, float s
 void AbstractVehicleDriver::ShowOnFoot() {
     if (!isPlayer) return;
     if (Camera::CameraManager* cameras = cameraManager.Get()) cameras->SetPlayerCamera();
-    if (GUI::PanelsManager* panels = panelsManager.Get()) panels->ShowPanel(GUI::PanelType::Game);
+    if (GUI::PanelsManager* panels = panelsManager.Get()) panels->ShowPlayPanel(GUI::PanelType::Game);
 }
 
 bool AbstractVehicleDriver::Runnable(bool useTargetTrigger) const {

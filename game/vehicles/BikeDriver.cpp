@@ -76,7 +76,7 @@ void BikeDriver::TakeSeat() {
         vehicle->driver.Reset(&self);
         if (isPlayer) {
             if (Camera::CameraManager* cameras = cameraManager.Get()) cameras->SetVehicleCamera(vehicle);
-            if (GUI::PanelsManager* panels = panelsManager.Get()) panels->ShowPanel(GUI::PanelType::Vehicle);
+            if (GUI::PanelsManager* panels = panelsManager.Get()) panels->ShowPlayPanel(GUI::PanelType::Vehicle);
             // A bike the player took is "stolen" for the rest of its life: the quests count it once.
             if (vehicle->GetGameObject().Name() != StolenName) {
                 vehicle->GetGameObject().SetName(StolenName);

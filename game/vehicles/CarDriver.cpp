@@ -90,7 +90,7 @@ void CarDriver::TakeSeat() {
     vehicle->driver.Reset(&GetTransform());
     if (isPlayer) {
         if (Camera::CameraManager* cameras = cameraManager.Get()) cameras->SetVehicleCamera(vehicle);
-        if (GUI::PanelsManager* panels = panelsManager.Get()) panels->ShowPanel(GUI::PanelType::Vehicle);
+        if (GUI::PanelsManager* panels = panelsManager.Get()) panels->ShowPlayPanel(GUI::PanelType::Vehicle);
         // A car the player took is "stolen" for the rest of its life: the quests count it once.
         if (vehicle->GetGameObject().Name() != StolenName) {
             vehicle->GetGameObject().SetName(StolenName);

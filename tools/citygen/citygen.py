@@ -172,8 +172,9 @@ def respawn_panels():
 
 
 def play_panels():
-    """The panels of play: on foot (shown at start), in a vehicle, the pause screen (resume, the big map, back to
-    the menu; Escape resumes while it shows) and the big map. The mini-map shows on foot and in a vehicle only."""
+    """The panels of play: on foot (shown at start), in a vehicle, on a bicycle or gyroboard, flying, the pause
+    screen (resume, the big map, back to the menu; Escape resumes while it shows) and the big map. The mini-map
+    shows on foot, in a vehicle, on two wheels and flying. The helicopter's panel comes with its cockpit."""
     def full(name, components, children, active=False):
         return {"name": name, "active": active, "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}] + components,
@@ -193,11 +194,34 @@ def play_panels():
         button("Resume", 60, "继续", [{"type": "ResumeButton"},
                                       {"type": "ControlButton", "control": "ResumeButton", "context": "Paused"}]),
         button("Map", -40, "地图", [{"type": "ShowMapButton"}]),
-        button("Menu", -140, "主菜单", [{"type": "MenuSceneButton"}])])
+        button("Menu", -140, "主菜单", [{"type": "MenuSceneButton"},
+                                       {"type": "ControlButton", "control": "PauseMenuButton", "context": "Paused"}])])
     big_map = full("Map", [{"type": "MapPanel", "moveMap": "Big Map", "bigMapView": "/Big Map View",
                             "extraPanels": ["/Big Map View"]}], [big_map_widget()])
-    return [full("Game", [{"type": "GamePanel"}], [], True), full("Vehicle", [{"type": "VehiclePanel"}], []),
-            pause, big_map]
+    right = [1, 0]
+    # On foot: attack, jump, kick, rope and the throw button (with a grenade in hand) under the right thumb, the
+    # shop and garage buttons while the player stands in their zones.
+    game = full("Game", [{"type": "GamePanel", "startShopingButton": "Shop Button",
+                          "garageDoorsButton": "Garage Button", "grenadeButton": "Throw Button",
+                          "extraPanels": [CAMERA_PAD]}], [
+        touch_button("Attack Button", right, [-100, 170], "FIRE", control="AttackButton"),
+        touch_button("Jump Button", right, [-220, 120], "JUMP", control="JumpButton"),
+        touch_button("Kick Button", right, [-100, 290], "KICK", control="kick"),
+        touch_button("Rope Button", right, [-340, 110], "ROPE", control="RopeButton"),
+        touch_button("Throw Button", right, [-220, 240], "THROW", control="GrenadeButton", active=False),
+        touch_button("Shop Button", right, [-100, 530], "SHOP", control="StartShoppingButton", active=False),
+        touch_button("Garage Button", right, [-220, 530], "GARAGE", control="GarageDoorsButton", active=False)],
+        True)
+    # Driving: the fire truck's water button while the player drives it.
+    vehicle = full("Vehicle", [{"type": "VehiclePanel", "attackButton": "Water Button", "extraPanels": [CAMERA_PAD]}],
+                   [touch_button("Water Button", right, [-155, 300], "WATER", control="WaterShootButton",
+                                 active=False)])
+    bicycle = full("Bicycle", [{"type": "BicyclePanel", "extraPanels": [CAMERA_PAD]}], [])
+    flying = full("Flying", [{"type": "BasicPanel", "panelType": 14, "extraPanels": [CAMERA_PAD],
+                              "visibleSharedGuiTypes": [MINI_MAP, PAUSE_BUTTON, LEFT_JOYSTICK, FLY_BUTTON]}], [
+        touch_button("Fly Up Button", right, [-100, 170], "UP", control="FlyUpButton"),
+        touch_button("Fly Down Button", right, [-220, 120], "DOWN", control="FlyDownButton")])
+    return [game, vehicle, bicycle, flying, pause, big_map]
 
 
 def panels():
@@ -217,6 +241,83 @@ def pause_button():
         "children": [{"name": "Label", "components": [
             {"type": "RectTransform", "sizeDelta": [56, 56]},
             {"type": "Text", "text": "II", "fontSize": 32, "alignment": 1, "raycastTarget": False}]}]}
+
+
+def touch_button(name, anchor, pos, label, size=110, control=None, active=True):
+    """An on-screen touch button, addressed by its name (or `control`) like the key bound to the same control."""
+    o = {"name": name, "components": [
+        {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
+         "anchoredPosition": pos, "sizeDelta": [size, size]},
+        dict({"type": "TouchButton", "normalColor": [1, 1, 1, 0.3], "pressedColor": [1, 1, 1, 0.6]},
+             **({"controlName": control} if control else {}))],
+        "children": [{"name": "Label", "components": [
+            {"type": "Text", "text": label, "fontSize": 22, "alignment": 1, "verticalAlignment": 1,
+             "raycastTarget": False}]}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def panel_button(name, pos, size, label, components, control, context):
+    """A panel's button: tapped, clicked, or pressed by the keys and pad buttons bound to `control`."""
+    return {"name": name, "components": [
+        {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size},
+        {"type": "Image", "color": [1, 1, 1, 0.25]}, {"type": "Button"}] + components +
+        [{"type": "ControlButton", "control": control, "context": context}],
+        "children": [{"name": "Label", "components": [
+            {"type": "RectTransform", "sizeDelta": size},
+            {"type": "Text", "text": label, "fontSize": 40, "alignment": 1, "verticalAlignment": 1,
+             "raycastTarget": False}]}]}
+
+
+# The shared widgets' kinds, as the panels list them.
+VEHICLE_BUTTON, MINI_MAP, PAUSE_BUTTON, LEFT_JOYSTICK, FLY_BUTTON = 0, 1, 2, 4, 7
+# Where the camera pad lies: every panel the player moves in shows it.
+CAMERA_PAD = "/HUD/Camera Pad"
+
+
+def shared_widgets():
+    """The touch controls several panels share: the stick bottom left, and the vehicle, fly, grenade-switch and
+    laser buttons on the right; the panels manager hides those the shown panel does not list. Attack, jump and
+    kick under the right thumb belong to the on-foot panel."""
+    right = [1, 0]
+    stick = {"name": "Left Joystick", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5],
+         "anchoredPosition": [160, 160], "sizeDelta": [220, 220]},
+        {"type": "Joystick", "horizontalAxis": "HorizontalJoystick", "verticalAxis": "VerticalJoystick",
+         "radius": 90, "deadZone": 0.1}]}
+    return {"name": "Shared", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                              "sizeDelta": [0, 0]}],
+            "children": [stick,
+                         touch_button("Vehicle Button", right, [-220, 360], "CAR", control="VehicleButton"),
+                         touch_button("Fly Button", right, [-340, 230], "FLY", control="FlyButton"),
+                         touch_button("Switch Grenade Button", right, [-340, 350], "NEXT", 90,
+                                      control="SwitchGrenadeButton"),
+                         touch_button("Laser Button", right, [-100, 410], "EYES", control="oci")]}
+
+
+def camera_pad():
+    """The right of the screen below the coins turns the camera under a finger, below the buttons there (clear of
+    the pause button: touch controls take their fingers before the widgets do); a finger that presses attack,
+    jump or kick may slide on to it (the swipe manager)."""
+    return {"name": "Camera Pad", "components": [
+        {"type": "RectTransform", "anchorMin": [0.55, 0], "anchorMax": [1, 0.85], "sizeDelta": [0, 0]},
+        {"type": "Joystick", "pad": True, "padScale": 0.1, "horizontalAxis": "Mouse X", "verticalAxis": "Mouse Y"}]}
+
+
+def shared_gui():
+    shared = "/HUD/Shared/"
+    return {"type": "SharedGui", "miniMap": "/HUD/Mini Map", "pauseButton": "/HUD/Pause Button",
+            "vehicleButton": shared + "Vehicle Button",
+            "leftJoystick": shared + "Left Joystick", "flyButton": shared + "Fly Button",
+            "switchGrenadeButton": shared + "Switch Grenade Button", "grenadeButton": "/HUD/Grenade Bar",
+            "laserButton": shared + "Laser Button"}
+
+
+def swipe_manager():
+    return {"type": "ButtonsSwipeManager", "buttonGroups": [
+        {"buttons": ["/HUD/Panels/Game/Attack Button"]}, {"buttons": ["/HUD/Panels/Game/Jump Button"]},
+        {"buttons": ["/HUD/Panels/Game/Kick Button"]}]}
 
 
 def quests_hud():
@@ -330,17 +431,16 @@ def hud():
                          {"type": "RectTransform", "anchoredPosition": [-92, 0], "sizeDelta": [20, 20]},
                          {"type": "Image", "color": [1, 1, 1, 0.5], "raycastTarget": False}]}]}
     return {"name": "HUD", "tag": "gui", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
-                                                        {"type": "PlayerDamageDebugKey"},
-                                                        {"type": "SharedGui", "miniMap": "/HUD/Mini Map",
-                                                         "pauseButton": "/HUD/Pause Button"},
+                                                        {"type": "PlayerDamageDebugKey"}, shared_gui(),
                                                         {"type": "PanelsManager", "roots": ["/HUD/Panels"]},
-                                                        {"type": "Pauser"}],
+                                                        {"type": "Pauser"}, swipe_manager()],
             "children": [bar("Health Bar", -24, [0.85, 0.15, 0.15, 1.0], "PlayerHealthBar", {"label": "Label"},
                              [health_label]),
                          bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"),
                          bar("Armor Bar", -72, [0.75, 0.75, 0.8, 1.0], "PlayerArmorBar"),
                          coins(), wanted_stars(), mini_map_widget(), cross_hair, grenade_bar, dashboard(),
-                         driving_panel(), pause_button()] + quests_hud() + [panels()]}
+                         driving_panel(), camera_pad(), shared_widgets(), pause_button()] + quests_hud() +
+                        [panels()]}
 
 
 def coins():

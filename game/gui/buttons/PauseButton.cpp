@@ -14,7 +14,9 @@ void PauseButton::Awake() {
 
 void PauseButton::Press() {
     Pauser* p = pauser.Get();
-    if (!p || p->IsPaused() || p->endGame) return;
+    // A game stopped behind the death or busted panel waits for that panel's own control: a pause and resume
+    // over it would let the game run without it.
+    if (!p || p->IsPaused() || p->endGame || GetWorld().GetTime().TimeScale() == 0.0f) return;
     p->Pause();
     if (Ads::IAdvertising* ads = Ads::IAdvertising::Find(GetWorld())) ads->ShowNative(Ads::NativeAdKind::Pause);
 }

@@ -4,6 +4,9 @@
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
 #include "game/economy/garage/GarageControlZone.h"
+#include "game/player/FlyController.h"
+#include "game/player/LaserEyesController.h"
+#include "game/player/PlayerModel.h"
 #include "game/player/VehicleSensor.h"
 #include "game/vehicles/BikeDriver.h"
 #include "game/vehicles/CarDriver.h"
@@ -31,6 +34,14 @@ void GamePanel::OnEnable() {
                                SharedGuiType::LeftJoystick, SharedGuiType::Crosshair, SharedGuiType::MissionText,
                                SharedGuiType::SwitchGrenadeButton, SharedGuiType::GrenadeButton})
         SetSharedShown(type, true);
+    // Back from a vehicle the fly and laser buttons would stay hidden for good: they come back for a character
+    // that has the power.
+    const auto player = ServiceLocator::GetPlayerModel();
+    Engine::GameObject* character = player ? player->CharacterObject.Get() : nullptr;
+    if (!character) return;
+    SetSharedShown(SharedGuiType::FlyButton, character->GetComponentInChildren<Player::FlyController>(true) != nullptr);
+    SetSharedShown(SharedGuiType::LaserButton,
+                   character->GetComponentInChildren<Player::LaserEyesController>(true) != nullptr);
 }
 
 void GamePanel::Update() {

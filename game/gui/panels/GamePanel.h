@@ -1,7 +1,8 @@
 #pragma once
 // The on-foot panel, shown at start, after a respawn and whenever the player is back on foot. It lets every shared
 // widget stay and switches on the mini-map, the pause button, the weapon info, the stick, the cross-hair, the
-// mission text and both grenade buttons (the fly and laser buttons keep the state they have). Every frame the
+// mission text and both grenade buttons, and the fly and laser buttons when the player's character has those
+// powers (else they keep the state they have). Every frame the
 // shared vehicle button shows while a car stands near enough (the vehicle sensor) or the car or motorbike driver
 // could start or runs, and the panel's own throw button while a grenade kind is in hand. The garage doors button
 // shows while the player stands in the zone of the garage it last entered; the shop button shows while the player

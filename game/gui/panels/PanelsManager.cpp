@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/RunReport.h"
+#include "game/core/Pauser.h"
 #include "game/core/ServiceLocator.h"
 #include "game/gui/SharedGui.h"
 #include "game/gui/panels/AbstractPanel.h"
@@ -41,6 +42,15 @@ void PanelsManager::ShowPanel(PanelType type) {
         break;
     }
     if (SharedGui* shared = sharedGui.Get()) shared->Fix(activePanel.Get());
+}
+
+void PanelsManager::ShowPlayPanel(PanelType type) {
+    if (CompareActivePanel(PanelType::Dead) || CompareActivePanel(PanelType::Busted)) return;
+    if (Pauser* pauser = ServiceLocator::Get<Pauser>(false); pauser && pauser->IsPaused()) {
+        pauser->previousPanel = type;
+        return;
+    }
+    if (!CompareActivePanel(type)) ShowPanel(type);
 }
 
 bool PanelsManager::HasPanel(PanelType type) const {

@@ -35,6 +35,10 @@ public:
     std::vector<Engine::Ref<Panels::AbstractPanel>> panels;
 
     void ShowPanel(PanelType type);
+    // The panel the player's situation asks for (getting into or out of a vehicle). Never over the death and
+    // busted panels, which stop the game until their own control lets it run; behind a pause it becomes the
+    // panel the resume brings back; already shown, nothing changes.
+    void ShowPlayPanel(PanelType type);
     // For scene calls: the panel type as a number.
     void ShowPanelNumber(int type) { ShowPanel(static_cast<PanelType>(type)); }
     bool HasPanel(PanelType type) const;

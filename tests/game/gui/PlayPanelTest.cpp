@@ -1,0 +1,78 @@
+// What the game asks for as the player's situation changes (into or out of a vehicle) never covers the panels
+// that stop the game, and behind a pause it waits for the resume; the pause button leaves a stopped game alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "game/GameModule.h"
+#include "game/core/Pauser.h"
+#include "game/gui/panels/PanelsManager.h"
+#include "support/TestWorld.h"
+
+using App::GUI::PanelType;
+
+namespace {
+
+struct PlayWorld {
+    std::unique_ptr<Engine::World> world;
+    App::GUI::PanelsManager* panels = nullptr;
+    App::Pauser* pauser = nullptr;
+
+    PlayWorld() {
+        App::RegisterGameTypes();
+        world = TestSupport::MakeWorld();
+        world->MakeCurrent();
+        TestSupport::BuildScene(*world, R"({"objects": [
+          {"name": "HUD", "components": [{"type": "Canvas"}, {"type": "SharedGui", "pauseButton": "/HUD/Pause Button"},
+                                         {"type": "PanelsManager", "roots": ["/HUD/Panels"]}, {"type": "Pauser"}],
+           "children": [
+             {"name": "Pause Button", "components": [{"type": "Image"}, {"type": "Button"}, {"type": "PauseButton"}]},
+             {"name": "Panels", "children": [
+               {"name": "Game", "components": [{"type": "BasicPanel", "panelType": 1}]},
+               {"name": "Vehicle", "components": [{"type": "BasicPanel", "panelType": 2}]},
+               {"name": "Pause", "components": [{"type": "BasicPanel", "panelType": 5}]},
+               {"name": "Dead", "components": [{"type": "BasicPanel", "panelType": 6}]}]}]}]})");
+        panels = world->FindObjectOfType<App::GUI::PanelsManager>();
+        pauser = world->FindObjectOfType<App::Pauser>();
+        world->RunFrames(1, 0.02f);
+    }
+};
+
+}  // namespace
+
+TEST(PlayPanel, BehindAPauseTheSituationsPanelWaitsForTheResumeAndTheDeathPanelStays) {
+    PlayWorld w;
+    w.panels->ShowPlayPanel(PanelType::Vehicle);
+    EXPECT_TRUE(w.panels->CompareActivePanel(PanelType::Vehicle));
+
+    // Out of the car while paused: the pause panel stays, and the resume brings the on-foot panel.
+    w.pauser->Pause();
+    w.panels->ShowPlayPanel(PanelType::Game);
+    EXPECT_TRUE(w.panels->CompareActivePanel(PanelType::Pause));
+    w.pauser->Resume();
+    EXPECT_TRUE(w.panels->CompareActivePanel(PanelType::Game));
+
+    // Thrown out of a car that burns the player to death: the death panel is what the player sees.
+    w.panels->ShowPanel(PanelType::Dead);
+    w.panels->ShowPlayPanel(PanelType::Game);
+    EXPECT_TRUE(w.panels->CompareActivePanel(PanelType::Dead));
+}
+
+TEST(PlayPanel, ThePauseButtonLeavesAGameStoppedBehindTheDeathPanelAlone) {
+    PlayWorld w;
+    w.panels->ShowPanel(PanelType::Dead);
+    w.world->GetTime().SetTimeScale(0.0f);
+    w.world->Find("HUD/Pause Button")->GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(w.panels->CompareActivePanel(PanelType::Dead));
+    EXPECT_FALSE(w.pauser->IsPaused());
+    EXPECT_EQ(w.world->GetTime().TimeScale(), 0.0f);
+
+    // Running, it pauses.
+    w.world->GetTime().SetTimeScale(1.0f);
+    w.panels->ShowPanel(PanelType::Game);
+    w.world->Find("HUD/Pause Button")->GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(w.panels->CompareActivePanel(PanelType::Pause));
+    EXPECT_TRUE(w.pauser->IsPaused());
+}
