@@ -106,7 +106,15 @@ void MotorbikeControl::Control(float h, float v, float brake, float handbrake, b
     // In the air the nose goes down, and there is nothing to steer against.
     if (!AiOptimized && !back->IsGrounded() && !front->IsGrounded()) {
         const float pitch = GetTransform().EulerAngles().x;
-        if (!(pitch > maxFrontTiltAngle && pitch < 270.0f)) body->AddRelativeTorque(Engine::Vec3(frontTiltForce, 0.0f, 0.0f));
+        if (!(pitch > maxFrontTiltAngle && pitch < 270.0f)) {
+            body->AddRelativeTorque(Engine::Vec3(frontTiltForce, 0.0f, 0.0f));
+        } else {
+            // At the limit the nose stops going down instead of tipping on over with the spin the torque gave it.
+            const Engine::Vec3 side = GetTransform().Right();
+            const Engine::Vec3 spin = body->AngularVelocity();
+            const float noseDown = glm::dot(spin, side);
+            if (noseDown > 0.0f) body->SetAngularVelocity(spin - side * noseDown);
+        }
         a = 0.0f;
     }
     front->SetSteerAngle(a);

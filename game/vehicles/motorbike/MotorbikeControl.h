@@ -1,7 +1,7 @@
 #pragma once
 // A motorbike's own physics on two wheel colliders: motor torque on the back wheel (a quarter of it on the
-// front), brakes, a steering range that shrinks with speed, a nose-down torque while both wheels are in the air,
-// and a gearbox with revs for the sound. The body never rolls: every step its roll is taken out (pitch and
+// front), brakes, a steering range that shrinks with speed, a nose-down torque while both wheels are in the air
+// (up to `maxFrontTiltAngle`, where the nose stops going down), and a gearbox with revs for the sound. The body never rolls: every step its roll is taken out (pitch and
 // heading stay), so the bike stands on its two wheels like a car on four; the lean is only the model's
 // (MotorbikeAnimator).
 //
