@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TrafficPlacement.h"
 #include "engine/EngineModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -30,9 +31,6 @@
 #include "game/GameModule.h"
 #include "game/vehicles/car/CarStopper.h"
 #include "game/vehicles/traffic/AIVehicle.h"
-#include "game/vehicles/traffic/Node.h"
-#include "game/vehicles/traffic/NodeConnector.h"
-#include "game/vehicles/traffic/WaysControl.h"
 
 namespace {
 
@@ -60,58 +58,15 @@ std::unique_ptr<Engine::World> MakeCity() {
     return world;
 }
 
-// A car at a node, facing along the street (forward: in the nodes' order), in its lane, its route set.
-nlohmann::json CarAt(const std::string& name, const std::string& kind, Node& node, bool forward) {
-    NodeConnector* ahead = forward ? node.nextNodeConnector.Get() : node.previousNodeConnector.Get();
-    const Vec3 from = node.GetTransform().Position();
-    Vec3 dir = ahead->GetTransform().Position() - from;
-    dir.y = 0.0f;
-    dir = Engine::Math::Normalized(dir);
-    const float lane = node.mode == Node::TwoWay ? 3.5f : 0.0f;
-    const Vec3 spot = from + Vec3(dir.z, 0.0f, -dir.x) * lane;
-    const std::string network = "/Anchors/Road Network/";
-    const std::string street = network + node.parentPath + "/";
-    const std::string aheadPath = ahead->waysControl ? network + ahead->Name() : street + ahead->Name();
-    return {{"template", kind},
-            {"name", name},
-            {"position", {spot.x, 0.04f, spot.z}},
-            {"rotation", {0.0f, std::atan2(dir.x, dir.z) * Engine::Math::Rad2Deg, 0.0f}},
-            {"set",
-             {{"AIVehicle",
-               {{"vehicleStatus", 2},
-                {"currentNodeConnector", street + node.Name()},
-                {"nextNodeConnector", aheadPath},
-                {"wayMove", forward ? 2 : 3},
-                {"myStatus", forward ? "PreviousPoint" : "NextPoint"},
-                {"widthDistance", lane}}}}}};
-}
-
 // range(0): the stored quality (0, 1 or 2) with the thinning, or -1 for every brain thinking every frame.
 void BM_CityWithTrafficDriving(benchmark::State& state) {
     const int quality = static_cast<int>(state.range(0));
     auto world = MakeCity();
     // Two cars on each of 50 streets, at their second and third nodes.
-    nlohmann::json objects = nlohmann::json::array();
-    Engine::Transform& network = world->Find("Anchors/Road Network")->GetTransform();
-    int placed = 0, street = 0;
-    for (Engine::Transform* child : network.Children()) {
-        if (placed >= Cars) break;
-        if (child->GetGameObject().GetComponent<App::Vehicles::WaysControl>() || child->ChildCount() < 3) continue;
-        if (street++ % 5 > 2) continue;  // three streets of every five
-        for (int k = 1; k <= 2 && placed < Cars; ++k) {
-            Node* node = child->GetChild(k)->GetGameObject().GetComponent<Node>();
-            const bool forward = node->mode == Node::OneWay || (placed / 2) % 2 == 0;
-            objects.push_back(CarAt("Car " + std::to_string(placed), Kinds[placed % 5], *node, forward));
-            ++placed;
-        }
-    }
-    Engine::SceneLoader::BuildScene(*world, {{"objects", objects}}, "traffic.json");
-    std::vector<AIVehicle*> brains;
-    for (int i = 0; i < placed; ++i) {
-        Engine::GameObject* car = world->Find("Car " + std::to_string(i));
-        if (auto* stopper = car->GetComponent<App::Vehicles::CarStopper>()) stopper->SetEnabled(false);
-        brains.push_back(car->GetComponent<AIVehicle>());
-    }
+    const std::vector<AIVehicle*> brains =
+        Bench::PlaceTraffic(*world, Cars, {std::begin(Kinds), std::end(Kinds)}, "Car ", false);
+    for (AIVehicle* brain : brains)
+        if (auto* stopper = brain->GetComponent<App::Vehicles::CarStopper>()) stopper->SetEnabled(false);
     world->RunFrames(1, Frame);
     for (AIVehicle* brain : brains) {
         // What the brains read from the stored quality at their start.

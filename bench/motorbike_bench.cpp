@@ -1,0 +1,87 @@
+// Frame cost of the city with traffic motorbikes riding its road network, street and police bikes in turn, each
+// with its rider on the seat: their brains, the bikes' drives (thinned to every 5th step beyond 35 m of the
+// player, animated only within 30 m), their physics on two wheel colliders, and the riders' animators, on the one
+// main thread. The bikes start at the nodes of the streets as the traffic benchmark's cars do, and ride from there
+// for as long as the benchmark runs. Counters: p99_ms (99th percentile of the measured frames), moving (bikes
+// moving at the end), seated (riders still on their bikes at the end).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TrafficPlacement.h"
+#include "engine/EngineModule.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/SceneManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/GameModule.h"
+#include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/traffic/AIVehicle.h"
+
+namespace {
+
+using App::Vehicles::AIVehicle;
+constexpr float Frame = 1.0f / 60.0f;
+
+std::unique_ptr<Engine::World> MakeCity() {
+    Engine::Log::SetEchoToStderr(false);
+    Engine::RegisterEngineTypes();
+    App::RegisterGameTypes();
+    auto world = std::make_unique<Engine::World>();
+    Engine::ProjectSettings settings;
+    settings.Load(Engine::AssetDatabase::DefaultRoot() + "/project.json");
+    settings.ApplyTo(*world);
+    Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
+    world->MakeCurrent();
+    world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
+    // The benchmark's own bikes take the place of the city's traffic.
+    if (Engine::GameObject* traffic = world->Find("Traffic")) world->DestroyImmediate(traffic);
+    return world;
+}
+
+// range(0): how many motorbikes ride.
+void BM_CityWithTrafficMotorbikes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    auto world = MakeCity();
+    const std::vector<AIVehicle*> bikes =
+        Bench::PlaceTraffic(*world, count, {"moto_street", "moto_police"}, "Motorbike ", true);
+    // Seated and away before the measuring starts.
+    world->RunSeconds(2.0f, Frame);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        world->Frame(Frame);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    int moving = 0, seated = 0;
+    for (const AIVehicle* bike : bikes) {
+        if (bike->GetComponent<Engine::Rigidbody>()->Speed() > 0.5f) ++moving;
+        if (const auto* hub = bike->GetComponent<App::Vehicles::VehicleComponents>(); hub && hub->driver) ++seated;
+    }
+    state.counters["moving"] = moving;
+    state.counters["seated"] = seated;
+}
+// 10 s of riding after the first 2 s, from the same start every time.
+BENCHMARK(BM_CityWithTrafficMotorbikes)
+    ->ArgName("bikes")
+    ->Arg(20)
+    ->Iterations(600)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
