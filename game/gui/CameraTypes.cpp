@@ -4,8 +4,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/UISlider.h"
-#include "game/economy/ClothesPanel.h"
-#include "game/economy/DressStand.h"
 #include "game/economy/GunSliderControl.h"
 #include "game/gui/CameraAnchor.h"
 #include "game/gui/CameraManager.h"
@@ -77,13 +75,6 @@ void RegisterCameraTypes() {
         .Base<Engine::Behaviour>()
         .Field("focusedItem", &Shop::GunSliderControl::focusedItem)
         .Field("cameraOffset", &Shop::GunSliderControl::cameraOffset);
-    r.Register<Player::Clothes::DressStand>("DressStand")
-        .Base<Engine::Behaviour>()
-        .Field("wholeBodyCameraPosition", &Player::Clothes::DressStand::wholeBodyCameraPosition)
-        .Field("headCameraPosition", &Player::Clothes::DressStand::headCameraPosition);
-    r.Register<Player::Clothes::ClothesPanel>("ClothesPanel")
-        .Base<Engine::Behaviour>()
-        .Field("editedClothesKind", &Player::Clothes::ClothesPanel::editedClothesKind);
 }
 
 }  // namespace App::Camera

@@ -228,7 +228,7 @@ def panels():
     """Every panel the panels manager switches between, drawn over the rest of the display."""
     return {"name": "Panels", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                               "sizeDelta": [0, 0]}],
-            "children": play_panels() + respawn_panels()}
+            "children": play_panels() + respawn_panels() + [clothes_panel()]}
 
 
 def pause_button():
@@ -939,6 +939,85 @@ def garage(name, number, front, faces):
                 {"name": "Spawn Point", "position": [0, 0.05, 4.8], "rotation": [0, 180, 0]}]}
 
 
+def clothes_panel():
+    """The clothes shop's panel: a tab for each kind of clothes along the top, the kind being edited under them,
+    arrows at the sides to flip through its items, and at the bottom the button that buys and puts on the item
+    shown ("Buy $" and its price, or "Wear") or, when the item shown is the one worn, the "Worn" marker; the back
+    button at the top left. Keys press the buttons while the panel shows: the arrows flip, Return buys or wears, 1
+    to 7 pick the kind, Escape goes back."""
+    def rect(pos, size, anchor=(0.5, 0.5)):
+        return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
+                "anchoredPosition": pos, "sizeDelta": size}
+
+    def text(value, size, font):
+        return {"name": "Label", "components": [
+            {"type": "RectTransform", "sizeDelta": size},
+            {"type": "Text", "text": value, "fontSize": font, "alignment": 1, "verticalAlignment": 1,
+             "raycastTarget": False}]}
+
+    def button(name, pos, size, label, components, control, anchor=(0.5, 0.5), font=26):
+        return {"name": name, "components": [
+            rect(pos, size, anchor), {"type": "Image", "color": [0.1, 0.1, 0.12, 0.7]}, {"type": "Button"}]
+            + components + [{"type": "ControlButton", "control": control, "context": "ClothesShop"}],
+            "children": [text(label, size, font)]}
+    kinds = ["Shirt", "Pants", "Hat", "Glasses", "Mask", "Face", "Skin"]
+    tabs = [button(f"{kind} Tab", [-450 + 150 * i, -50], [140, 50], kind,
+                   [{"type": "SwitchEditedClothesKindButton", "clothesKind": i + 1}], f"ClothesKindButton{i + 1}",
+                   anchor=(0.5, 1), font=22)
+            for i, kind in enumerate(kinds)]
+    kind_label = {"name": "Kind", "components": [
+        rect([0, -120], [400, 40], (0.5, 1)),
+        {"type": "Text", "text": "", "fontSize": 32, "alignment": 1, "raycastTarget": False}]}
+    worn = {"name": "Worn", "components": [rect([0, 80], [300, 70], (0.5, 0))],
+            "children": [text("Worn", [300, 70], 30)]}
+    wear = button("Wear", [0, 80], [300, 70], "", [{"type": "WearClothesButton", "label": "Label"}],
+                  "WearClothesButton", anchor=(0.5, 0), font=30)
+    # Active in the file, so that its services are found while the scene loads; the panels manager hides it
+    # before the first frame.
+    return {"name": "Clothes Shop", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "BasicPanel", "panelType": 3},
+        {"type": "ClothesPanel", "clothesKindLabel": "Kind", "wearedLabel": "Worn", "wearClothesButton": "Wear"}],
+        "children": tabs + [kind_label,
+                            button("Left", [120, 0], [90, 120], "<", [{"type": "MoveClothesButton", "direction": 0}],
+                                   "ClothesLeftButton", anchor=(0, 0.5), font=48),
+                            button("Right", [-120, 0], [90, 120], ">", [{"type": "MoveClothesButton", "direction": 1}],
+                                   "ClothesRightButton", anchor=(1, 0.5), font=48),
+                            worn, wear,
+                            button("Back", [90, -50], [140, 50], "Back", [{"type": "ExitClothesShoppingButton"}],
+                                   "ExitShopButton", anchor=(0, 1))]}
+
+
+def clothes_shop(c0):
+    """The clothes stall on the pavement north of the start: a dress stand under an awning, the character standing
+    on it facing the street, and the two points the clothes-shop camera looks at it from (the whole body and the
+    head). Stepping onto the stand's zone and pressing the shopping button enters the shop. Nothing of it stands
+    in anybody's way."""
+    stand = [c0 + 2, 0.1, c0 + 24]
+    def visual(name, pos, scale, mesh, color):
+        return {"name": name, "position": pos, "scale": scale,
+                "components": [{"type": "MeshRenderer", "mesh": mesh, "color": color}]}
+    posts = [visual(f"Post {i}", [x, 1.5, z], [0.08, 3.0, 0.08], "cylinder", "#D8D8DC")
+             for i, (x, z) in enumerate([(-1.6, -1.6), (1.6, -1.6), (-1.6, 1.6), (1.6, 1.6)])]
+    return {"name": "Clothes Shop", "position": r3(stand), "rotation": [0, 270, 0],
+            "components": [{"type": "DressStand", "wholeBodyCameraPosition": "Whole Body View",
+                            "headCameraPosition": "Head View"},
+                           {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [3.6, 2.4, 3.6]},
+                           {"type": "ClothesShoppingZone", "clothesPanel": "/HUD/Panels/Clothes Shop"}],
+            "layer": LAYER_TRIGGER,
+            "children": [visual("Stand", [0, 0.03, 0], [1.4, 0.06, 1.4], "cylinder", "#E05A9A"),
+                         visual("Awning", [0, 3.05, 0], [3.6, 0.1, 3.6], "box", "#F2A7C8")] + posts + [
+                {"name": "Whole Body View", "position": [0, 1.3, 3.4], "rotation": [6, 180, 0]},
+                {"name": "Head View", "position": [0, 1.62, 1.1], "rotation": [4, 180, 0]}]}
+
+
+def shop_sounds():
+    """The shops' sounds: flipping to another item, a purchase, and too few coins."""
+    return {"name": "Shop Sounds", "components": [
+        {"type": "AudioSource", "volume": 0.8},
+        {"type": "ShopSounds", "slideSound": "synth:door", "buySound": "synth:chime", "NoMoneySound": "synth:horn"}]}
+
+
 def generate(seed, blocks, block_size, road_width, sidewalk_width):
     rnd = random.Random(seed)
     pitch = block_size + road_width
@@ -950,6 +1029,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
                     "components": [{"type": "Light", "intensity": 1.0}]})
     objects.extend(camera_rig())
     objects.append(game_services())
+    objects.append(shop_sounds())
     objects.append(police_services())
     objects.append(levels())
     objects.append(pools())
@@ -1032,7 +1112,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     objects.extend(parked_cars(c0, road_width))
     objects.append({"template": "player", "position": player_init})
     anchors = {"name": "Anchors", "children": [
-        road_network(blocks, pitch, half, road_width), {"name": "Shops"}, {"name": "Garages", "children": garages}, {"name": "Taxi Spots"},
+        road_network(blocks, pitch, half, road_width), {"name": "Shops", "children": [clothes_shop(c0)]}, {"name": "Garages", "children": garages}, {"name": "Taxi Spots"},
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
     ]}
     objects.append(anchors)

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
+#include "game/economy/ClothesShoppingZone.h"
 #include "game/economy/garage/GarageControlZone.h"
 #include "game/player/FlyController.h"
 #include "game/player/LaserEyesController.h"
@@ -27,6 +28,8 @@ void GamePanel::Awake() {
         playerGrenadeController.Reset(player->GetComponentInChildren<Weapons::GrenadeThrowController>(true));
     }
     if (!garageControlZone) garageControlZone.Reset(ServiceLocator::Get<Garage::GarageControlZone>(false));
+    if (!clothesShoppingZone)
+        clothesShoppingZone.Reset(ServiceLocator::Get<Player::Clothes::ClothesShoppingZone>(false));
 }
 
 void GamePanel::OnEnable() {
@@ -51,7 +54,10 @@ void GamePanel::Update() {
     const bool nearVehicle = (sensor && sensor->Triggered()) || (car && (car->Runnable(false) || car->Running())) ||
                              (bike && (bike->Runnable(false) || bike->Running()));
     SetSharedShown(SharedGuiType::VehicleButton, nearVehicle);
-    if (Engine::GameObject* shop = startShopingButton.Get()) shop->SetActive(false);
+    if (Engine::GameObject* shop = startShopingButton.Get()) {
+        const Player::Clothes::ClothesShoppingZone* clothes = clothesShoppingZone.Get();
+        shop->SetActive(clothes && clothes->IsPlayerIn());
+    }
     if (Engine::GameObject* garage = garageDoorsButton.Get()) {
         const Garage::GarageControlZone* zone = garageControlZone.Get();
         garage->SetActive(zone && zone->IsPlayerIn());

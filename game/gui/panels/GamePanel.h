@@ -5,8 +5,8 @@
 // powers (else they keep the state they have). Every frame the
 // shared vehicle button shows while a car stands near enough (the vehicle sensor) or the car or motorbike driver
 // could start or runs, and the panel's own throw button while a grenade kind is in hand. The garage doors button
-// shows while the player stands in the zone of the garage it last entered; the shop button shows while the player
-// stands in a shop's zone, and stays hidden until the city has shops.
+// shows while the player stands in the zone of the garage it last entered, the shop button while the player stands
+// in the clothes shop's zone.
 #include "engine/core/Ref.h"
 #include "game/gui/panels/AbstractPanel.h"
 
@@ -23,6 +23,9 @@ class GrenadeThrowController;
 namespace App::Garage {
 class GarageControlZone;
 }
+namespace App::Player::Clothes {
+class ClothesShoppingZone;
+}
 
 namespace App::GUI::Panels {
 
@@ -37,6 +40,7 @@ public:
     Engine::Ref<Weapons::GrenadeThrowController> playerGrenadeController;
     // The garage zone the player entered last (the city's first one until then).
     Engine::Ref<Garage::GarageControlZone> garageControlZone;
+    Engine::Ref<Player::Clothes::ClothesShoppingZone> clothesShoppingZone;
 
     PanelType GetPanelType() const override { return PanelType::Game; }
 
