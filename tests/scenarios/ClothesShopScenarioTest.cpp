@@ -58,8 +58,10 @@ TEST(ClothesShopScenario, ACapBoughtAndWornInTheShopIsStillOnAfterARestart) {
         Engine::GameObject* stand = city.world->Find("Anchors/Shops/Clothes Shop");
         ASSERT_TRUE(panels && stand);
 
+        EXPECT_EQ(city.world->Find("HUD/Panels/Game/Shop Button"), nullptr);
         Teleport(*city.Player(), stand->GetTransform().Position() + Vec3(1.0f, 0.2f, 0.5f));
         city.Run(0.3f);
+        EXPECT_NE(city.world->Find("HUD/Panels/Game/Shop Button"), nullptr) << "the shopping button shows";
         Press(city, "StartShoppingButton");
         EXPECT_EQ(panels->ActivePanelType(), App::GUI::PanelType::ClothesShop);
         EXPECT_LT(glm::distance(city.Position(), stand->GetTransform().Position()), 0.2f) << "on the stand";

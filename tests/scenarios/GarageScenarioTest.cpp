@@ -94,8 +94,10 @@ TEST(GarageScenario, ACarParkedInAGarageIsStoredByItsIdAndRebuiltWhenTheDoorsOpe
         // The doors button opens the doors only where the zone is: at the start nothing moves.
         g.PressDoorsButton();
         EXPECT_EQ(g.doors->State(), GarageDoorsState::Closed);
+        EXPECT_EQ(city.world->Find("HUD/Panels/Game/Garage Button"), nullptr) << "no doors button at the start";
         Teleport(*city.Player(), InFrontOfGarage, 0.0f);
         city.Run(0.3f);
+        EXPECT_NE(city.world->Find("HUD/Panels/Game/Garage Button"), nullptr) << "the doors button shows";
         g.PressDoorsButton();
         ASSERT_TRUE(RunUntil(city, [&] { return g.doors->State() == GarageDoorsState::Opened; }, 5.0f));
         EXPECT_GT(g.doors->GetTransform().Position().y, closedY + 3.0f) << "the door has slid up out of the way";
