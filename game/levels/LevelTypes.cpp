@@ -4,6 +4,9 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/levels/MissionLabel.h"
+#include "game/levels/MissionManager.h"
+#include "game/levels/MissionTimeLabel.h"
 #include "game/levels/QuestsManager.h"
 #include "game/levels/SceneLoadManager.h"
 
@@ -44,6 +47,9 @@ void RegisterLevelTypes() {
         .Method("dalsiLevelHide", &QuestsManager::dalsiLevelHide)
         .Method("NextLevel", &QuestsManager::NextLevel)
         .Method("GameFinish", &QuestsManager::GameFinish);
+    r.Register<Missions::MissionManager>("MissionManager").Base<Engine::Behaviour>();
+    r.Register<Missions::MissionLabel>("MissionLabel").Base<Engine::Behaviour>();
+    r.Register<Missions::MissionTimeLabel>("MissionTimeLabel").Base<Engine::Behaviour>();
 }
 
 }  // namespace App::Levels

@@ -139,15 +139,16 @@ def police_services():
 
 
 def levels():
-    """The scene loader (the pause and final screens' way back to the menu) and the quests, whose labels, banner
-    and final screen are in the HUD's quest panel."""
+    """The scene loader (the pause and final screens' way back to the menu), the quests, whose labels, banner
+    and final screen are in the HUD's quest panel, and the timed missions, whose job and time show in the HUD's
+    mission text."""
     quests = "/HUD/Quests/"
     return {"name": "Levels", "components": [
         {"type": "SceneLoadManager", "loadingUI": "/HUD/Loading"},
         {"type": "QuestsManager", "coiny": quests + "Coins", "Gangster": quests + "Gang", "streetCop": quests + "Cops",
          "car": quests + "Cars", "bike": quests + "Bikes", "vehicle": quests + "Vehicles",
          "dalsiLevel": "/HUD/Quest Banner", "konecHry": "/HUD/Game Finished"},
-        {"type": "PlayerRespawner"}]}
+        {"type": "PlayerRespawner"}, {"type": "MissionManager"}]}
 
 
 def respawn_panels():
@@ -311,7 +312,7 @@ def shared_gui():
             "vehicleButton": shared + "Vehicle Button",
             "leftJoystick": shared + "Left Joystick", "flyButton": shared + "Fly Button",
             "switchGrenadeButton": shared + "Switch Grenade Button", "grenadeButton": "/HUD/Grenade Bar",
-            "laserButton": shared + "Laser Button"}
+            "laserButton": shared + "Laser Button", "missionText": "/HUD/Mission Text"}
 
 
 def swipe_manager():
@@ -439,8 +440,23 @@ def hud():
                          bar("Energy Bar", -48, [0.2, 0.6, 1.0, 1.0], "PlayerEnergyBar"),
                          bar("Armor Bar", -72, [0.75, 0.75, 0.8, 1.0], "PlayerArmorBar"),
                          coins(), wanted_stars(), mini_map_widget(), cross_hair, grenade_bar, dashboard(),
-                         driving_panel(), camera_pad(), shared_widgets(), pause_button()] + quests_hud() +
-                        [panels()]}
+                         driving_panel(), camera_pad(), shared_widgets(), pause_button(), mission_text()] +
+                        quests_hud() + [panels()]}
+
+
+def mission_text():
+    """The running mission's job (or how it ended) across the top under the quest banner, and the time left under
+    it; each line shows only while it has something to say."""
+    def line(name, y, font, color, component):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchoredPosition": [0, y], "sizeDelta": [800, 32]},
+            {"type": "Text", "text": "", "fontSize": font, "alignment": 1, "color": color, "raycastTarget": False},
+            {"type": component}]}
+    return {"name": "Mission Text", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+         "anchoredPosition": [0, -140], "sizeDelta": [800, 68]}],
+        "children": [line("Mission Label", 16, 26, [1.0, 1.0, 1.0, 1.0], "MissionLabel"),
+                     line("Mission Time Label", -18, 24, [1.0, 0.84, 0.2, 1.0], "MissionTimeLabel")]}
 
 
 def coins():
