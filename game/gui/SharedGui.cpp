@@ -78,6 +78,8 @@ void SharedGui::Start() {
         slider->onValueChanged.Subscribe(this, [this](float) { MusicVolume(); });
     }
     if (Engine::AudioSource* source = MusicPlayer.Get()) source->SetVolume(musicVolume);
+    // The options say which quality is in force before any button is pressed.
+    if (Engine::Text* text = status.Get()) text->SetText(GameOptions::StatusText(GameOptions::StoredQuality()));
 }
 
 void SharedGui::SoundVolume() {

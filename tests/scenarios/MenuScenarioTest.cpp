@@ -59,6 +59,9 @@ TEST(MenuScenario, TheKeysWorkTheOptionsAndTheMainMenuFromTheFirstStart) {
     EXPECT_EQ(active(), App::GUI::PanelType::Options);
     EXPECT_TRUE(input.ContextActive("Options"));
     EXPECT_FALSE(input.ContextActive("MainMenu"));
+    EXPECT_EQ(world.Find("Canvas/Panels/Options/Status")->GetComponent<Engine::Text>()->GetText(),
+              "Medium Cars & Humans (MEDIUM)")
+        << "the first start's quality";
 
     press("QualityHigh");
     EXPECT_EQ(world.Find("Canvas/Panels/Options/Status")->GetComponent<Engine::Text>()->GetText(),

@@ -286,7 +286,7 @@ def shared_widgets():
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5],
          "anchoredPosition": [160, 160], "sizeDelta": [220, 220]},
         {"type": "Joystick", "horizontalAxis": "HorizontalJoystick", "verticalAxis": "VerticalJoystick",
-         "radius": 90, "deadZone": 0.1}]}
+         "radius": 90, "deadZone": 0.1, "normalColor": [1, 1, 1, 0.25], "pressedColor": [1, 1, 1, 0.5]}]}
     return {"name": "Shared", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                               "sizeDelta": [0, 0]}],
             "children": [stick,
@@ -303,7 +303,8 @@ def camera_pad():
     jump or kick may slide on to it (the swipe manager)."""
     return {"name": "Camera Pad", "components": [
         {"type": "RectTransform", "anchorMin": [0.55, 0], "anchorMax": [1, 0.85], "sizeDelta": [0, 0]},
-        {"type": "Joystick", "pad": True, "padScale": 0.1, "horizontalAxis": "Mouse X", "verticalAxis": "Mouse Y"}]}
+        {"type": "Joystick", "pad": True, "padScale": 0.1, "horizontalAxis": "Mouse X", "verticalAxis": "Mouse Y",
+         "normalColor": [1, 1, 1, 0], "pressedColor": [1, 1, 1, 0]}]}
 
 
 def shared_gui():
