@@ -6,7 +6,7 @@
 namespace Engine {
 
 namespace {
-constexpr uint32_t InputFormatVersion = 1;  // bump when the meaning of the input or the build changes
+constexpr uint32_t InputFormatVersion = 2;  // bump when the meaning of the input or the build changes
 
 struct Fnv {
     uint64_t h = 1469598103934665603ull;
@@ -44,6 +44,13 @@ uint64_t NavBuildInput::Hash() const {
     f.Value(static_cast<uint64_t>(tris.size()));
     f.Bytes(tris.data(), tris.size() * sizeof(int));
     f.Bytes(areas.data(), areas.size());
+    f.Value(static_cast<uint64_t>(solids.size()));
+    for (const NavSolid& solid : solids) {
+        f.Bytes(solid.corners, sizeof solid.corners);
+        f.Value(solid.ymin);
+        f.Value(solid.ymax);
+        f.Value(solid.area);
+    }
     return f.h;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshSource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +27,30 @@ bool InsideTheWorld(const std::vector<float>& verts, size_t from) {
     return true;
 }
 }  // namespace
+
+bool NavMeshSource::Solid(NavSolid& solid) const {
+    if (shape != Box) return false;
+    const Transform& t = GetTransform();
+    const Vec3 up = t.TransformDirection(Vec3(0.0f, 1.0f, 0.0f));
+    if (!(up.y > UprightCosine * glm::length(up))) return false;
+    const Vec3 h = size * 0.5f;
+    const Vec3 footprint[4] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 corner = t.TransformPoint(center + footprint[i]);
+        if (!(std::fabs(corner.x) <= WorldLimits::MaxCoordinate && std::fabs(corner.z) <= WorldLimits::MaxCoordinate))
+            return false;
+        solid.corners[i * 2] = corner.x;
+        solid.corners[i * 2 + 1] = corner.z;
+    }
+    const float bottom = t.TransformPoint(center - Vec3(0.0f, h.y, 0.0f)).y;
+    const float top = t.TransformPoint(center + Vec3(0.0f, h.y, 0.0f)).y;
+    if (!(std::fabs(bottom) <= WorldLimits::MaxCoordinate && std::fabs(top) <= WorldLimits::MaxCoordinate)) return false;
+    solid.ymin = std::min(bottom, top);
+    solid.ymax = std::max(bottom, top);
+    // A bad area is reported by AppendTriangles and built as 0 there too.
+    solid.area = static_cast<unsigned char>(area < 0 || area > MaxArea ? 0 : area);
+    return true;
+}
 
 void NavMeshSource::AppendTriangles(std::vector<float>& verts, std::vector<int>& tris,
                                     std::vector<unsigned char>& areas) const {

@@ -34,6 +34,49 @@ struct TileConfig {
     int walkableRadius = 0;
 };
 
+// Fills a solid box into the heightfield from its bottom to its top in every cell whose centre lies within its
+// footprint: a floor inside it merges into the box and stops being walkable; the top keeps the box's area (or is
+// unwalkable for area 1), as its top face would give it.
+void RasterizeSolid(rcContext& ctx, rcHeightfield& hf, const NavSolid& solid, int flagMergeThr) {
+    float minx = solid.corners[0], maxx = minx, minz = solid.corners[1], maxz = minz;
+    for (int i = 1; i < 4; ++i) {
+        minx = std::min(minx, solid.corners[i * 2]);
+        maxx = std::max(maxx, solid.corners[i * 2]);
+        minz = std::min(minz, solid.corners[i * 2 + 1]);
+        maxz = std::max(maxz, solid.corners[i * 2 + 1]);
+    }
+    const float ics = 1.0f / hf.cs, ich = 1.0f / hf.ch;
+    const int x0 = std::max(0, static_cast<int>(std::floor((minx - hf.bmin[0]) * ics)));
+    const int x1 = std::min(hf.width - 1, static_cast<int>(std::floor((maxx - hf.bmin[0]) * ics)));
+    const int z0 = std::max(0, static_cast<int>(std::floor((minz - hf.bmin[2]) * ics)));
+    const int z1 = std::min(hf.height - 1, static_cast<int>(std::floor((maxz - hf.bmin[2]) * ics)));
+    if (x0 > x1 || z0 > z1) return;
+    const float bottom = std::floor((solid.ymin - hf.bmin[1]) * ich);
+    const float top = std::ceil((solid.ymax - hf.bmin[1]) * ich);
+    if (top < 0.0f) return;
+    const auto smin = static_cast<unsigned short>(std::clamp(bottom, 0.0f, static_cast<float>(RC_SPAN_MAX_HEIGHT)));
+    const auto smax = static_cast<unsigned short>(
+        std::clamp(top, static_cast<float>(smin) + 1.0f, static_cast<float>(RC_SPAN_MAX_HEIGHT)));
+    const unsigned char area =
+        solid.area == NavMeshSource::NotWalkableArea ? RC_NULL_AREA : static_cast<unsigned char>(solid.area + 1);
+    // The footprint is convex: a point is inside when it lies on the same side of all four edges.
+    const auto inside = [&](float px, float pz) {
+        int positive = 0, negative = 0;
+        for (int i = 0; i < 4; ++i) {
+            const float ax = solid.corners[i * 2], az = solid.corners[i * 2 + 1];
+            const float bx = solid.corners[((i + 1) % 4) * 2], bz = solid.corners[((i + 1) % 4) * 2 + 1];
+            const float cross = (bx - ax) * (pz - az) - (bz - az) * (px - ax);
+            if (cross > 0.0f) ++positive;
+            else if (cross < 0.0f) ++negative;
+        }
+        return positive == 0 || negative == 0;
+    };
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x)
+            if (inside(hf.bmin[0] + (static_cast<float>(x) + 0.5f) * hf.cs, hf.bmin[2] + (static_cast<float>(z) + 0.5f) * hf.cs))
+                rcAddSpan(&ctx, hf, x, z, smin, smax, area, flagMergeThr);
+}
+
 void BuildTile(const NavBuildInput& in, const NavGrid& grid, const TileConfig& tc, int tx, int ty,
                const std::vector<int>& candidates, dtTileCacheCompressor& comp, std::vector<NavTileBuilder::Blob>& out) {
     const NavBuildSettings& s = in.settings;
@@ -62,6 +105,7 @@ void BuildTile(const NavBuildInput& in, const NavGrid& grid, const TileConfig& t
         tris.insert(tris.end(), {in.tris[t * 3], in.tris[t * 3 + 1], in.tris[t * 3 + 2]});
         areas.push_back(in.areas[t]);
     }
+    // A solid's faces reach every tile its volume does.
     if (tris.empty()) return;
     const int nt = static_cast<int>(tris.size() / 3);
     const int nv = static_cast<int>(in.verts.size() / 3);
@@ -75,6 +119,7 @@ void BuildTile(const NavBuildInput& in, const NavGrid& grid, const TileConfig& t
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> hf(rcAllocHeightfield());
     if (!hf || !rcCreateHeightfield(&ctx, *hf, size, size, bmin, bmax, s.cellSize, s.cellHeight)) return;
     if (!rcRasterizeTriangles(&ctx, in.verts.data(), nv, tris.data(), marks.data(), nt, *hf, tc.walkableClimb)) return;
+    for (const NavSolid& solid : in.solids) RasterizeSolid(ctx, *hf, solid, tc.walkableClimb);
     rcFilterLowHangingWalkableObstacles(&ctx, tc.walkableClimb, *hf);
     rcFilterLedgeSpans(&ctx, tc.walkableHeight, tc.walkableClimb, *hf);
     rcFilterWalkableLowHeightSpans(&ctx, tc.walkableHeight, *hf);

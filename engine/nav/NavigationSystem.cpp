@@ -119,8 +119,13 @@ void NavigationSystem::Build() {
     NavBuildInput input;
     if (auto* surface = world->FindObjectOfType<NavMeshSurface>()) input.settings = surface->Settings();
     settings = input.settings;
-    for (NavMeshSource* source : world->FindObjectsOfType<NavMeshSource>())
+    for (NavMeshSource* source : world->FindObjectsOfType<NavMeshSource>()) {
+        const size_t before = input.tris.size();
         source->AppendTriangles(input.verts, input.tris, input.areas);
+        NavSolid solid;
+        // A source left out for bad data leaves out its volume too.
+        if (input.tris.size() > before && source->Solid(solid)) input.solids.push_back(solid);
+    }
     if (input.Empty()) return;
 
     Vec3 bmin, bmax;

@@ -50,6 +50,38 @@ TEST(NavMeshQueryTest, SamplePositionHonoursDistanceAndAreaMask) {
     }
 }
 
+// A building is a solid box: the ground it stands on is not walkable inside it (an agent put there would stand in
+// the walls), its roof is not either with area 1, and a walkable crate can be stood on only on its top.
+TEST(NavMeshQueryTest, AnUprightBoxIsSolidAndOnlyItsTopCanBeWalked) {
+    CacheDir cache;
+    auto world = MakeWorld(cache);
+    TestSupport::BuildScene(*world, Scene({Floor("Ground", 0, 0, 40, 40), R"({"name": "Building", "position": [8, 4, 0],
+        "rotation": [0, 30, 0], "components": [{"type": "NavMeshSource", "size": [8, 8, 6], "area": 1}]})",
+                                           R"({"name": "Crate", "position": [-8, 0.5, 0],
+        "components": [{"type": "NavMeshSource", "size": [3, 1, 3]}]})"}));
+    struct Case {
+        const char* name;
+        Vec3 point;
+        float maxDistance;
+        bool hit;
+        float y;
+    } cases[] = {
+        {"inside the building", {8, 0.1f, 0}, 1.0f, false, 0},
+        {"on its roof", {8, 8.1f, 0}, 1.0f, false, 0},
+        {"beside it", {8, 0.1f, 7}, 1.0f, true, 0},
+        {"on the crate", {-8, 1.1f, 0}, 0.3f, true, 1},
+        {"beside the crate", {-8, 0.1f, 4}, 0.5f, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshHit hit;
+        EXPECT_EQ(Nav(*world).SamplePosition(c.point, c.maxDistance, -1, hit), c.hit);
+        if (c.hit) {
+            EXPECT_NEAR(hit.position.y, c.y, 0.3f);
+        }
+    }
+}
+
 TEST(NavMeshQueryTest, ObstaclesCarveWhileEnabledAndCarvingAndFollowTheirObject) {
     CacheDir cache;
     auto world = MakeWorld(cache);
