@@ -416,6 +416,16 @@ def service(s):
     return [], []
 
 
+def patrol(s):
+    """A patrol car's duty under the traffic brain (it looks for dead bodies and, from three stars, for the
+    player) and the eye it looks with: a scanner whose rays start from a point over the roof."""
+    roof = s.clearance + s.body_height + s.cabin_height
+    eye = {"name": "Roof Eye", "position": r3([0, roof + 0.5, 0.5])}
+    scanner = {"name": "Police Scanner",
+               "components": [{"type": "AIScanner", "zones": "scanner_zones_police_car", "raycastOrigin": "../Roof Eye"}]}
+    return [{"type": "PoliceCarAI"}], [eye, scanner]
+
+
 def car(s):
     wheels = wheel_positions(s)
     spring, damper, travel, mount_y = suspension(s, len(wheels))
@@ -489,6 +499,10 @@ def car(s):
     ]
     children.append({"name": "Passenger Door", "components": [{"type": "DoorReservator"}]})
     children += brain_children
+    if s.style == "police":
+        duty, duty_children = patrol(s)
+        components += duty
+        children += duty_children
     return {"name": s.name, "tag": "Vehicle", "layer": LAYER_BODY, "components": components, "children": children}
 
 

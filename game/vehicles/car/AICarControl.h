@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/DurationTimer.h"
+#include "game/vehicles/IStoppableVehicle.h"
 
 namespace Engine {
 class CarController;
@@ -29,7 +30,7 @@ class AIVehicle;
 class CarSounds;
 class VehicleComponents;
 
-class AICarControl : public Engine::Behaviour {
+class AICarControl : public Engine::Behaviour, public IStoppableVehicle {
 public:
     static constexpr float DriverLeavesBelow = 0.9f;  // share of the car's health
 
@@ -50,7 +51,7 @@ public:
     DurationTimer forceBrakeTimer;
 
     // Brakes hard for `duration` seconds and shows skid marks.
-    void ForceBrake(float duration);
+    void ForceBrake(float duration) override;
 
     void Awake() override;
     void Update() override;

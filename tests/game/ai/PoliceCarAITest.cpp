@@ -17,11 +17,7 @@ using PerceptionTests::PerceptionWorld;
 namespace {
 
 std::string PatrolCarAndOfficer() {
-    return R"(, {"template": "car_police", "name": "Patrol Car", "position": [0, 0, 12], "rotation": [0, 180, 0],
-        "components": [{"type": "PoliceCarAI"}],
-        "children": [{"name": "Roof Eye", "position": [0, 1.9, 0.5]},
-                     {"name": "Police Scanner", "components": [{"type": "AIScanner",
-                        "zones": "scanner_zones_police_car", "raycastOrigin": "../Roof Eye"}]}]},
+    return R"(, {"template": "car_police", "name": "Patrol Car", "position": [0, 0, 12], "rotation": [0, 180, 0]},
       {"template": "driver", "name": "Officer", "position": [4, 0.05, 12],
        "children": [{"name": "AI", "components": [{"type": "AIScanner"}]}]})";
 }
