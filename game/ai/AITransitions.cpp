@@ -24,7 +24,6 @@
 #include "game/core/ConfigContainer.h"
 #include "game/core/Health.h"
 #include "game/core/ServiceLocator.h"
-#include "game/levels/QuestKills.h"
 #include "game/player/CollectableArmorFactory.h"
 #include "game/player/CollectableMoney.h"
 #include "game/player/CollectableMoneyFactory.h"
@@ -327,8 +326,6 @@ void AITransitions::OnKickOutDriver() {
 void AITransitions::OnLooseBicycle() { Switch(freeWalkAIModule, true); }
 
 void AITransitions::OnDie() {
-    // Until pedestrians have their despawner, which reports the dead to the quests, the death does.
-    if (const Engine::Transform* root = ComponentsRoot()) Levels::QuestKills::Report(root->GetGameObject().Name());
     const ShotAIModule* shot = shotAIModule.Get();
     if (!shot || shot->gunType == GunType::Unknown) return;
     DropLoot();

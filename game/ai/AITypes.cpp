@@ -16,9 +16,7 @@ void RegisterAITypes() {
         .Base<Engine::Behaviour>()
         .Field("hrac", &NavmeshWalker::hrac)
         .Field("kooficient", &NavmeshWalker::kooficient);
-    r.Register<RandomPositionFinder>("RandomPositionFinder")
-        .Base<Engine::Behaviour>()
-        .Field("maxDistance", &RandomPositionFinder::maxDistance);
+    r.Register<RandomPositionFinder>("RandomPositionFinder").Base<Engine::Behaviour>();
     RegisterCrimeTypes();
     RegisterBehaviourTypes();
     RegisterServiceTypes();

@@ -26,6 +26,8 @@ public:
     bool OwningItem(const T* item) const { return item && allItems.count(KeyOf(*item)) > 0; }
     bool IsEmpty() const;
     int PooledCount() const;
+    // Every item the pool owns, out or in.
+    int Size() const { return static_cast<int>(allItems.size()); }
     Engine::Transform* ParentForUnused() const { return parentForUnused.Get(); }
 
 protected:

@@ -3,14 +3,17 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
 #include "game/gui/ContinueButton.h"
+#include "game/spawn/Despawner.h"
 #include "game/spawn/EnemyPooler.h"
 #include "game/spawn/GroupSnapperScript.h"
 #include "game/spawn/HumanPooler.h"
+#include "game/spawn/HumanSpawner.h"
 #include "game/spawn/PlayerRespawner.h"
 #include "game/spawn/Poolable.h"
 #include "game/spawn/Resetor.h"
 #include "game/spawn/SmartPooler.h"
 #include "game/spawn/SnapAsset.h"
+#include "game/spawn/VehicleSpawner.h"
 #include "game/spawn/WorldFloor.h"
 
 namespace App::Spawn {
@@ -29,6 +32,13 @@ void RegisterSpawnTypes() {
         .Field("policePooler", &EnemyPooler::policePooler)
         .Field("rescuerPooler", &EnemyPooler::rescuerPooler);
     r.Register<SmartPooler>("SmartPooler").Base<Engine::Behaviour>();
+    r.Register<HumanSpawner>("HumanSpawner").Base<Engine::Behaviour>();
+    r.Register<VehicleSpawner>("VehicleSpawner").Base<Engine::Behaviour>();
+    r.Register<Despawner>("Despawner")
+        .Base<Engine::Behaviour>()
+        .Field("clearDistance", &Despawner::clearDistance)
+        .Field("human", &Despawner::human)
+        .Field("vehicle", &Despawner::vehicle);
     r.Register<Poolable>("Poolable")
         .Base<Engine::Behaviour>()
         .Field("autoPushTime", &Poolable::autoPushTime)

@@ -11,6 +11,7 @@
 #include "game/core/Tags.h"
 #include "game/economy/GunSaveEntity.h"
 #include "game/economy/PlayerSaveEntity.h"
+#include "game/spawn/Despawner.h"
 #include "game/weapons/ShotController.h"
 #include "game/weapons/VirtualTarget.h"
 #include "game/weapons/WeaponInventory.h"
@@ -23,7 +24,7 @@ public:
     static constexpr float RoadX = 0.0f;
     static constexpr float RoadZ = 0.0f;
 
-    explicit FireCity(Engine::KeyValueStore* store = nullptr) : PlayerCity(store) {}
+    explicit FireCity(Engine::KeyValueStore* store = nullptr, bool population = false) : PlayerCity(store, population) {}
 
     template <class T>
     T* Get() const {
@@ -55,9 +56,13 @@ public:
         return Engine::Vec3(RoadX + ahead, 0.05f + height, RoadZ + side);
     }
 
+    // In a city without its population the person stays however far it goes: nobody takes it back to a pool.
     Engine::GameObject* Spawn(const std::string& templateId, const Engine::Vec3& at, float yaw = -90.0f) {
-        return world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(*world, templateId, at,
-                                                                          Engine::Math::Euler(0.0f, yaw, 0.0f));
+        Engine::GameObject* made = world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(
+            *world, templateId, at, Engine::Math::Euler(0.0f, yaw, 0.0f));
+        if (made && !populated)
+            if (auto* despawner = made->GetComponent<App::Spawn::Despawner>()) despawner->SetEnabled(false);
+        return made;
     }
     // A person who survives what the test does to him: the player's 500 points instead of a passer-by's.
     static Engine::GameObject* Sturdy(Engine::GameObject* person) {

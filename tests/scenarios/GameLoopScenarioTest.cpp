@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -22,7 +23,10 @@
 #include "game/levels/QuestsManager.h"
 #include "game/player/CollectableMoney.h"
 #include "game/player/RagdollHelper.h"
+#include "game/spawn/EnemyPooler.h"
+#include "game/spawn/HumanSpawner.h"
 #include "game/spawn/PlayerRespawner.h"
+#include "game/spawn/Resetor.h"
 #include "scenarios/FireCityScenario.h"
 
 using App::GUI::PanelType;
@@ -40,6 +44,20 @@ public:
     App::Spawn::PlayerRespawner& Respawner() const { return *world->FindObjectOfType<App::Spawn::PlayerRespawner>(); }
     float TimeScale() const { return world->GetTime().TimeScale(); }
     Vec3 Spot(const char* tag) const { return world->FindWithTag(tag)->GetTransform().Position(); }
+    // A person of the civilians' pool whose name begins with `name`, out of it; the others drawn go back.
+    Engine::GameObject* OutOfPool(const std::string& name) const {
+        auto& pools = *world->FindObjectOfType<App::Spawn::EnemyPooler>();
+        std::vector<App::Spawn::Resetor*> others;
+        Engine::GameObject* found = nullptr;
+        while (!found) {
+            App::Spawn::Resetor* person = pools.Pop(App::Spawn::EnemyType::Civil);
+            if (!person) break;
+            if (person->GetGameObject().Name().rfind(name, 0) == 0) found = &person->GetGameObject();
+            else others.push_back(person);
+        }
+        for (App::Spawn::Resetor* other : others) pools.Push(other);
+        return found;
+    }
     // The panel's continue button, when it is on screen.
     Engine::GameObject* ContinueButton(const char* panel) const {
         return world->Find(std::string("HUD/Panels/") + panel + "/Continue");
@@ -178,9 +196,13 @@ TEST(GameLoopScenario, AKilledGunmansMoneyIsPickedUpOnceACoinCountsAndADeadGangM
     city.Run(1.0f);
     EXPECT_FALSE(coinRef);
 
-    // The city's gang member, killed: one for the gang task.
-    Engine::GameObject* gangster = city.world->Find("People/RebelAICharacter 4");
+    // A gang member out of the civilians' pool, killed: one for the gang task.
+    Engine::GameObject* gangster = city.OutOfPool("RebelAICharacter");
     ASSERT_NE(gangster, nullptr);
+    // Beside the player, on the pavement the coin lay on.
+    const Vec3 beside = city.Position() + Vec3(2.0f, 0.2f, 0.0f);
+    city.world->FindObjectOfType<App::Spawn::HumanSpawner>()->Place(*gangster->GetComponent<App::Spawn::Resetor>(), beside);
+    city.Run(0.1f);
     gangster->GetComponent<App::Health>()->ApplyDamage(1000.0f, App::DamageTypes::Shot, nullptr);
     city.Run(0.1f);
     EXPECT_EQ(quests.Progress(App::Levels::QuestsManager::Task::Gang), 1);

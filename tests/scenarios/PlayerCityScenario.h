@@ -18,6 +18,8 @@
 #include "game/core/GameStore.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/PlayerController.h"
+#include "game/spawn/HumanSpawner.h"
+#include "game/spawn/VehicleSpawner.h"
 #include "support/TestWorld.h"
 
 namespace Scenario {
@@ -26,8 +28,10 @@ class PlayerCity {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    // With a store the city saves into it (the player's save is read from it when the city loads).
-    explicit PlayerCity(Engine::KeyValueStore* store = nullptr) {
+    // With a store the city saves into it (the player's save is read from it when the city loads). Without
+    // `population` the spawners put nobody in the streets: a scenario has them to itself, whatever the people
+    // and the traffic would draw.
+    explicit PlayerCity(Engine::KeyValueStore* store = nullptr, bool population = false) {
         App::RegisterGameTypes();
         world = TestSupport::MakeWorld();
         world->MakeCurrent();
@@ -37,6 +41,8 @@ public:
         auto& input = world->Slot<Engine::Input>();
         input.AddSource(timeline);
         world->SetInputHook([&input](Engine::World& w) { input.Update(w.GetTime().UnscaledTime()); });
+        populated = population;
+        if (!population) StopPopulation();
     }
 
     // Entry times count from now.
@@ -66,10 +72,16 @@ public:
     }
     // Settles the player on the ground before a test drives it.
     void Settle() { Run(1.0f); }
+    // The spawners stop filling the streets; called before the first frame, nobody has been spawned yet.
+    void StopPopulation() {
+        if (auto* people = world->FindObjectOfType<App::Spawn::HumanSpawner>()) people->SetEnabled(false);
+        if (auto* traffic = world->FindObjectOfType<App::Spawn::VehicleSpawner>()) traffic->SetEnabled(false);
+    }
 
     std::unique_ptr<Engine::World> world;
     std::shared_ptr<Engine::ScriptedTimeline> timeline;
     bool loaded = false;
+    bool populated = false;
 };
 
 }  // namespace Scenario

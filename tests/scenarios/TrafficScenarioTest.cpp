@@ -179,37 +179,6 @@ TEST(TrafficScenario, ACarStopsShortOfThePlayerStandingInItsLane) {
     EXPECT_NEAR(At(car).z, spot.z, 2.0f);  // in its lane
 }
 
-TEST(TrafficScenario, TheCitysTrafficDrivesFromTheStartWithADriverInEveryCar) {
-    Scenario::TrafficCity city;
-    ASSERT_TRUE(city.loaded);
-    Engine::GameObject* traffic = city.world->Find("Traffic");
-    ASSERT_TRUE(traffic);
-    std::vector<AIVehicle*> cars;
-    std::vector<Vec3> starts;
-    for (Engine::Transform* car : traffic->GetTransform().Children()) {
-        cars.push_back(car->GetGameObject().GetComponent<AIVehicle>());
-        ASSERT_TRUE(cars.back());
-        starts.push_back(car->Position());
-    }
-    ASSERT_EQ(cars.size(), 10u);
-    city.Run(20.0f);
-    for (size_t i = 0; i < cars.size(); ++i) {
-        AIVehicle* car = cars[i];
-        EXPECT_EQ(car->vehicleStatus, App::Vehicles::VehicleStatus::AI) << car->Name();
-        EXPECT_TRUE(car->AIActive) << car->Name();
-        auto* vehicle = car->GetComponent<App::Vehicles::VehicleComponents>();
-        ASSERT_TRUE(vehicle && vehicle->driver) << car->Name();
-        EXPECT_EQ(vehicle->driver->GetGameObject().Name(), car->Name() + " Driver");
-        // Every car has driven on along the streets.
-        const Vec3 p = At(car);
-        EXPECT_GT(std::hypot(p.x - starts[i].x, p.z - starts[i].z), 15.0f) << car->Name();
-        EXPECT_TRUE(Scenario::TrafficCity::OnRoad(p, 0.5f)) << car->Name() << " at " << p.x << ", " << p.z;
-    }
-    const nlohmann::json report = App::Vehicles::TrafficReport::Build(*city.world);
-    EXPECT_EQ(report["vehicles"], 10);
-    EXPECT_EQ(report["moving"].get<int>() + report["stoppedAtLights"].get<int>() + report["queued"].get<int>(), 10);
-}
-
 TEST(TrafficScenario, AForcedBrakeHoldsACarWhateverItsBrainSays) {
     Scenario::TrafficCity city;
     ASSERT_TRUE(city.loaded);

@@ -41,7 +41,7 @@ TEST(WeaponsCity, TheCityCarriesTheWeaponsServices) {
     auto* enemies = App::ServiceLocator::Get<App::Spawn::EnemyPooler>();
     ASSERT_NE(enemies, nullptr);
     EXPECT_TRUE(enemies->civilPooler && enemies->policePooler && enemies->rescuerPooler);
-    EXPECT_FALSE(enemies->HasCiviles() || enemies->HasPolices() || enemies->HasRescuers());
+    EXPECT_TRUE(enemies->HasCiviles() && enemies->HasPolices() && enemies->HasRescuers()) << "the city's people";
     EXPECT_EQ(App::WhoIs::Masks().BulletImpactResolving.size(), 7u);
 
     // The player's guns in the run report: bare hands, nothing owned, no grenades yet.

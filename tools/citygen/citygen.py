@@ -117,12 +117,13 @@ def game_services():
     """The save tree and the game configuration, which the player's armour and the shops read on creation; the
     floor of last resort, well below the ground, that brings a player who falls out of the city back; the entity
     kinds; the gun and vehicle catalogues and the pick-up factories (ammunition, and the money, heal boxes and
-    armour that armed people drop); the finder of wander destinations."""
+    armour that armed people drop); the finder of wander destinations, the spawner of the pedestrians, whose
+    search it uses, and the spawner of the street traffic."""
     return {"name": "Game Services", "components": [
         {"type": "ConfigContainer", "gameConfig": "game_config"}, {"type": "SaveEntities"},
         {"type": "WorldFloor", "height": -30.0, "searchRadius": 60.0}, {"type": "WhoIsInitializer"},
         {"type": "TemplatesContainer", "gunCatalogue": "gun_catalogue", "vehicleCatalogue": "vehicle_catalogue"},
-        {"type": "CollectableGunLoadFactory"}, {"type": "RandomPositionFinder", "maxDistance": 25.0},
+        {"type": "CollectableGunLoadFactory"}, {"type": "RandomPositionFinder"}, {"type": "HumanSpawner"}, {"type": "VehicleSpawner"},
         {"type": "CollectableMoneyFactory", "pickUpTemplate": "pickup_money"},
         {"type": "HealBoxFactory", "pickUpTemplate": "pickup_heal_box"},
         {"type": "CollectableArmorFactory", "pickUpTemplate": "pickup_armor"}]}
@@ -379,14 +380,34 @@ def quest_coins(seed, blocks, pitch, half, road_width, block_size, sidewalk_widt
     return {"name": "Quest Coins", "children": coins}
 
 
+# The people the spawners take out and put back, enough for the highest quality: ten on the pavements and the
+# drivers of eighteen cars, of which about one in six is a patrol car and one in nine an ambulance, with the dead
+# waiting to be taken away and a few to spare. (The population benchmark adds its own to the pools.)
+POOLS = [
+    ("Civil Pool", [("civilian_red", 5), ("civilian_green", 5), ("civilian_yellow", 5), ("civilian_white", 5),
+                    ("gangster", 4), ("gunman_pistol", 2), ("gunman_qk47", 2)]),
+    ("Police Pool", [("policeman", 10)]),
+    ("Rescuer Pool", [("paramedic", 4)]),
+]
+
+
 def pools():
-    """The pools of effects, and the three pools of people, empty until the population is placed in them."""
+    """The pools of effects, and the three pools of people: civilians of the four looks with gang members and
+    gunmen among them, officers and paramedics. They stand in rows under the pools in the scene; the pools hide
+    them away as the scene starts."""
+    children = []
+    for pool, kinds in POOLS:
+        people = []
+        for kind, count in kinds:
+            for _ in range(count):
+                people.append({"template": kind, "name": f"{people_name(kind)} {len(people)}",
+                               "position": [len(people) * 1.5, 0, 0]})
+        children.append({"name": pool, "position": [0, 0, len(children) * 3.0], "components": [{"type": "HumanPooler"}],
+                         "children": people})
     return {"name": "Pools", "components": [
         {"type": "EnemyPooler", "civilPooler": "Civil Pool", "policePooler": "Police Pool",
          "rescuerPooler": "Rescuer Pool"},
-        {"type": "SmartPooler"}],
-        "children": [{"name": name, "components": [{"type": "HumanPooler"}]}
-                     for name in ("Civil Pool", "Police Pool", "Rescuer Pool")]}
+        {"type": "SmartPooler"}], "children": children}
 
 
 def hud():
@@ -698,22 +719,6 @@ def targets(c0):
     return {"name": "Targets", "children": objects}
 
 
-def pedestrians(c0, pitch):
-    """A few people of every kind on the pavements of the block south-west of the start, behind the start's view
-    and far enough from it to leave the start and the targets alone: civilians of four looks, a gang member, two
-    gunmen, an officer and a paramedic, all wandering."""
-    x_east, z_north = c0 - 14, c0 - 14 - pitch
-    kinds = ["civilian_red", "civilian_green", "civilian_yellow", "civilian_white", "gangster", "gunman_pistol",
-             "gunman_qk47", "policeman", "paramedic"]
-    people = []
-    for i, kind in enumerate(kinds):
-        # Along the block's east pavement, then along its north one.
-        position = [x_east, 0.25, z_north - 6 * i] if i < 5 else [x_east - 6 * (i - 4), 0.25, z_north]
-        people.append({"template": kind, "name": f"{people_name(kind)} {i}", "position": r3(position),
-                       "rotation": [0, 90 * i, 0]})
-    return {"name": "People", "children": people}
-
-
 def people_name(kind):
     # The quests count kills by these names.
     return {"gangster": "RebelAICharacter", "policeman": "Policeman_AI", "paramedic": "Paramedic",
@@ -872,47 +877,6 @@ def road_network(blocks, pitch, half, road_width):
             nodes.append(obj)
         paths.append({"name": st["name"], "children": nodes})
     return {"name": "Road Network", "components": [{"type": "TrafficNodes"}], "children": junctions + paths}
-
-
-# The traffic that drives the city from the start: (template, street, node, along the node order), spread over the
-# town away from the start's crossing. On a one-way street a car drives in the node order.
-TRAFFIC = [
-    ("car_sedan", "Street EW 1-1", 2, True), ("car_taxi", "Street NS 1-4", 3, True),
-    ("car_sedan", "Street EW 5-4", 2, True), ("car_police", "Street NS 5-2", 3, False),
-    ("car_sedan", "Street EW 0-3", 2, False), ("car_supersport", "Street NS 6-4", 2, True),
-    ("car_taxi", "Street EW 2-5", 3, False), ("car_ambulance", "Street NS 0-1", 2, True),
-    ("car_sedan", "Street EW 6-1", 2, True), ("car_firetruck", "Street NS 4-5", 3, False),
-]
-TWO_WAY_LANE = 3.5
-
-
-def traffic(blocks, pitch, half, road_width):
-    """Cars with drivers on the road network, placed as the spawners place them: at a node, facing the next one
-    along the way they go, in their lane, their route set and their brain on."""
-    streets = {st["name"]: st for st in streets_of(blocks)}
-    network = "/Anchors/Road Network/"
-    cars = []
-    for index, (template, name, node, forward) in enumerate(TRAFFIC):
-        st = streets[name]
-        spots, (ux, uz) = street_nodes(st, pitch, half, road_width)
-        dx, dz = (ux, uz) if forward else (-ux, -uz)
-        lane = 0.0 if st["oneWay"] else TWO_WAY_LANE
-        # The car's right is (dz, -dx).
-        x, z = spots[node - 1][0] + dz * lane, spots[node - 1][1] - dx * lane
-        ahead = node + 1 if forward else node - 1
-        ahead_path = network + name + "/" + str(ahead)
-        if ahead < 1 or ahead > NODES_PER_STREET:
-            (i, j) = st["last"] if forward else st["first"]
-            ahead_path = network + f"Junction {i}-{j}"
-        yaw = {(1, 0): 90, (-1, 0): 270, (0, 1): 0, (0, -1): 180}[(round(dx), round(dz))]
-        label = f"Traffic {index + 1}"
-        cars.append({
-            "template": template, "name": label, "position": r3([x, 0.04, z]), "rotation": [0, yaw, 0],
-            "set": {"AIVehicle": {"vehicleStatus": 2, "currentNodeConnector": network + name + "/" + str(node),
-                                  "nextNodeConnector": ahead_path, "wayMove": 2 if forward else 3,
-                                  "myStatus": "PreviousPoint" if forward else "NextPoint", "widthDistance": lane}},
-            "components": [{"type": "CrewOnStart", "driverTemplate": "driver", "driverName": label + " Driver"}]})
-    return {"name": "Traffic", "children": cars}
 
 
 # The garages: (garage number, block, building slot, the side its doors face). Each takes the place of one of the
@@ -1125,7 +1089,6 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     objects.append(spawn)
     objects.append(aim())
     objects.append(targets(c0))
-    objects.append(pedestrians(c0, pitch))
     objects.extend(parked_cars(c0, road_width))
     objects.append({"template": "player", "position": player_init})
     anchors = {"name": "Anchors", "children": [
@@ -1133,7 +1096,6 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
     ]}
     objects.append(anchors)
-    objects.append(traffic(blocks, pitch, half, road_width))
     objects.append(quest_coins(seed, blocks, pitch, half, road_width, block_size, sidewalk_width))
     return {"name": "SmallCity (Simple)", "generator": {"seed": seed, "blocks": blocks, "blockSize": block_size,
                                                          "roadWidth": road_width, "sidewalkWidth": sidewalk_width},

@@ -17,6 +17,7 @@
 #include "game/ai/NavAreas.h"
 #include "game/ai/NavmeshWalker.h"
 #include "game/ai/RandomPositionFinder.h"
+#include "game/spawn/HumanSpawner.h"
 #include "game/player/CharacterControl.h"
 #include "support/TestWorld.h"
 
@@ -57,16 +58,20 @@ class Module : public Engine::Behaviour {};
 
 class WalkerWorld {
 public:
+    static constexpr int SearchRadius = 5;
+
     explicit WalkerWorld(const std::vector<std::string>& objects) {
         App::RegisterGameTypes();
         world = TestSupport::MakeWorld();
         world->MakeCurrent();
         world->GetSystem<Engine::NavigationSystem>()->SetCacheDirectory("");
+        // The spawner offers its search and spawns nobody.
         std::string scene = R"({"objects": [{"name": "Services", "components": [
-            {"type": "RandomPositionFinder", "maxDistance": 5}]},
+            {"type": "RandomPositionFinder"}, {"type": "HumanSpawner", "enabled": false}]},
             {"name": "Module A"}, {"name": "Module B"})";
         for (const std::string& o : objects) scene += ", " + o;
         TestSupport::BuildScene(*world, scene + "]}");
+        world->FindObjectOfType<App::Spawn::HumanSpawner>()->maxDistance = SearchRadius;
         a = world->Find("Module A")->AddComponent<Module>();
         b = world->Find("Module B")->AddComponent<Module>();
     }
@@ -283,7 +288,7 @@ TEST(NavmeshWalkerTest, WanderDestinationsLieOnTheWalkableArea) {
     w.Settle();
     NavmeshWalker& walker = w.Walker("Walker");
     auto* nav = w.world->GetSystem<Engine::NavigationSystem>();
-    const float reach = 5.0f + App::AI::RandomPositionFinder::WanderExtraDistance;
+    const float reach = WalkerWorld::SearchRadius + App::AI::RandomPositionFinder::WanderExtraDistance;
     int onPavement = 0;
     for (int i = 0; i < 20; ++i) {
         walker.GoRandom(w.a, NavmeshWalkerSpeed::Walk);
@@ -292,7 +297,7 @@ TEST(NavmeshWalkerTest, WanderDestinationsLieOnTheWalkableArea) {
         ASSERT_TRUE(nav->SamplePosition(target, 0.3f, App::AI::NavAreas::AllAreas, hit)) << "off the mesh";
         if (hit.mask == App::AI::NavAreas::WalkableMask) ++onPavement;
         EXPECT_LT(Flat(target, w.Position("Walker")), reach + 0.5f) << "not around the walker";
-        EXPECT_GT(Flat(target, w.Position("Walker")), App::AI::RandomPositionFinder::CollisionTestRadius - 0.5f)
+        EXPECT_GT(Flat(target, w.Position("Walker")), App::Spawn::HumanSpawner::CollisionTestRadius - 0.5f)
             << "beside someone (the walker itself)";
     }
     EXPECT_EQ(onPavement, 20);
