@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TrafficCityScenario.h"
+#include "engine/data/RunReport.h"
 #include "game/core/Health.h"
 #include "game/player/CharacterModesHandler.h"
 #include "game/player/RagdollHelper.h"
@@ -99,6 +100,12 @@ TEST(MotorbikeScenario, ThePlayerRidesAHundredMetresLeansIntoATurnAndAHardCrashT
     EXPECT_LT(std::fabs(report["playerVehicle"]["tiltDeg"].get<double>()), 3.0);
     EXPECT_NEAR(report["playerVehicle"]["heightM"].get<double>(), reached.y, 0.05);
     EXPECT_EQ(report["motorbikesRidden"], 1);
+    // The dashboard shows the bike's speed and a forward gear.
+    const nlohmann::json dashboard = Engine::RunReport::Build(*city.world)["hud"]["dashboard"];
+    ASSERT_TRUE(dashboard.is_object());
+    EXPECT_GT(std::stoi(dashboard["speed"].get<std::string>()), 60);
+    EXPECT_NE(dashboard["gear"], "N");
+    EXPECT_NE(dashboard["gear"], "R");
 
     // Steering left the bike and its rider lean into the turn.
     const float heading = Heading(bike->GetTransform());
@@ -215,7 +222,7 @@ TEST(MotorbikeScenario, AKickThrowsTheRiderOff) {
     ASSERT_TRUE(city.loaded);
     city.ClearStreets();
     city.Settle();
-    // A rider sitting on the police motorbike at the kerb south of the start.
+    // A rider sitting on the police motorbike at the west kerb south of the start.
     Engine::GameObject* bike = city.world->Find("Parked Police Motorbike");
     ASSERT_TRUE(bike);
     auto* vehicle = bike->GetComponent<VehicleComponents>();
@@ -232,9 +239,10 @@ TEST(MotorbikeScenario, AKickThrowsTheRiderOff) {
     const float riderFull = riderHealth->GetCurrentHealthNumeric();
     const float bikeFull = bikeHealth->GetCurrentHealthNumeric();
 
-    // Beside the bike on its right, facing it (the bike faces south, so its right is west and the player faces east).
-    const Vec3 side = bike->GetTransform().Position() + bike->GetTransform().Right() * 0.85f;
-    city.PutPlayerAt(Vec3(side.x, 0.1f, side.z), 90.0f);
+    // Beside the bike on its right, on the road, facing it.
+    const Vec3 right = bike->GetTransform().Right();
+    const Vec3 side = bike->GetTransform().Position() + right * 0.85f;
+    city.PutPlayerAt(Vec3(side.x, 0.1f, side.z), std::atan2(-right.x, -right.z) * Engine::Math::Rad2Deg);
     city.Run(0.3f);
     const Vec3 seat = vehicle->sitPoint->Position();
     city.Play(R"([{"t": 0, "hold": "kick"}, {"t": 0.8, "release": "kick"}])");
@@ -246,8 +254,8 @@ TEST(MotorbikeScenario, AKickThrowsTheRiderOff) {
     EXPECT_LT(riderHealth->GetCurrentHealthNumeric(), riderFull);
     EXPECT_LT(bikeHealth->GetCurrentHealthNumeric(), bikeFull);
     city.Run(0.5f);
-    // Thrown away from the kicker: east, over the bike (which the kick pushes too).
-    EXPECT_GT(ragdoll->pelvis->Position().x - seat.x, 3.0f);
+    // Thrown away from the kicker, over the bike (which the kick pushes too) towards the pavement.
+    EXPECT_GT(glm::dot(ragdoll->pelvis->Position() - seat, -right), 3.0f);
 }
 
 }  // namespace

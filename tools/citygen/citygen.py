@@ -684,13 +684,13 @@ def parked_cars(c0, road_width):
         if crewed:
             o["components"] = [{"type": "CrewOnStart", "driverTemplate": "driver", "driverName": name + " Driver"}]
         objects.append(o)
-    # Two motorbikes tight at the east kerb of the north-south road south of the start, clear of the lane beside
-    # them, facing south, their riders' side to the pavement, with the road clear ahead of them for more than a
-    # hundred metres. Beyond earshot of a shot at the start: the police duty every bike carries listens.
-    for template, name, z in (("moto_police", "Parked Police Motorbike", mid_z - 40),
-                              ("moto_street", "Parked Motorbike", mid_z - 44)):
-        objects.append({"template": template, "name": name, "position": r3([east - 0.75, road, z]),
-                        "rotation": [0, 180, 0]})
+    # Two motorbikes south of the start, tight at the kerbs of the north-south road clear of the lanes beside
+    # them, their riders' side to the pavement, each with the road clear ahead of it for more than a hundred
+    # metres: the street bike at the east kerb facing south, the police bike across the road facing north. Beyond
+    # earshot of a shot at the start: the police duty every bike carries listens.
+    for template, name, x, z, yaw in (("moto_street", "Parked Motorbike", east - 0.75, mid_z - 44, 180),
+                                      ("moto_police", "Parked Police Motorbike", west + 0.75, mid_z - 36, 0)):
+        objects.append({"template": template, "name": name, "position": r3([x, road, z]), "rotation": [0, yaw, 0]})
     # Each car a scene root: a vehicle is its own root, which is what the chase camera follows.
     return objects
 

@@ -1,5 +1,7 @@
 #include "game/vehicles/motorbike/PlayerMotorbikeController.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/core/ComponentLookupExtensions.h"
@@ -17,8 +19,25 @@ void PlayerMotorbikeController::Awake() {
 
 void PlayerMotorbikeController::OnEnable() { horizontalInput = 0.0f; }
 
+void PlayerMotorbikeController::ShowGearbox(AIVehicle& brain, const MotorbikeControl& bike) const {
+    brain.automaticGear = true;
+    brain.neutralGear = false;
+    brain.vehicleSpeed = std::fabs(bike.CurrentSpeed());
+    brain.currentGear = bike.reverse ? -1 : bike.m_GearNum + 1;
+    brain.motorRPM = IdleRPM + (MaxRPM - IdleRPM) * bike.GetRevs();
+}
+
 void PlayerMotorbikeController::FixedUpdate() {
-    if (const AIVehicle* brain = ai.Get(); brain && brain->vehicleStatus != VehicleStatus::Player) return;
+    AIVehicle* brain = ai.Get();
+    if (brain && brain->vehicleStatus != VehicleStatus::Player) {
+        if (showingGearbox) {
+            brain->vehicleSpeed = 0.0f;
+            brain->currentGear = 0;
+            brain->motorRPM = 0.0f;
+            showingGearbox = false;
+        }
+        return;
+    }
     MotorbikeControl* bike = motorbikeControl.Get();
     if (!bike) return;
     bike->AiOptimized = false;
@@ -40,6 +59,10 @@ void PlayerMotorbikeController::FixedUpdate() {
     else if ((panel && panel->accelBack < 0.0f) || axis < 0.0f) vertical = -1.0f;
 
     bike->Control(horizontalInput, vertical, 0.0f, 0.0f, true);
+    if (brain) {
+        ShowGearbox(*brain, *bike);
+        showingGearbox = true;
+    }
 }
 
 }  // namespace App::Vehicles::Motorbike
