@@ -1,6 +1,6 @@
 #pragma once
 // Back to the menu: the game runs at full speed again (it may be paused), then the menu scene (build index 1)
-// loads behind the loading screen.
+// loads behind the loading screen; the pause's native advert goes.
 #include "engine/core/Ref.h"
 #include "game/gui/buttons/PanelButton.h"
 
