@@ -2,7 +2,8 @@
 // ahead, pulls over with its siren on and lets its paramedic out, who revives the body to half health; the person
 // gets up, and the paramedic walks back and drives the ambulance on. A fire truck in the traffic finds a burning
 // wreck in the street ahead, drives up with its siren on, stops short of it and puts the fire out with its water
-// cannon.
+// cannon. The player at the wheel of a fire truck aims its turret with the camera and puts out a burning wreck with
+// the water button; out of the truck, the turret turns back to rest.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "game/vehicles/CarDriver.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/firetruck/Cannon.h"
+#include "game/vehicles/firetruck/PlayerFiretruckControl.h"
 #include "game/vehicles/firetruck/TankTowerControl.h"
 #include "game/weapons/FireManager.h"
 
@@ -164,4 +166,66 @@ TEST(ServicesScenario, AFireTruckDrivesUpToABurningWreckAndPutsItOut) {
     EXPECT_FALSE(truck->SirenOn());
     EXPECT_FALSE(truck->Spraying());
     EXPECT_EQ(Engine::RunReport::Build(*city.world)["services"]["fireTrucksSpraying"], 0);
+}
+
+TEST(ServicesScenario, ThePlayerAimsTheFireTrucksTurretWithTheCameraAndPutsAFireOutWithTheWaterButton) {
+    Scenario::TrafficCity city;
+    ASSERT_TRUE(city.loaded);
+    city.ClearTraffic();
+    auto& assets = city.world->GetOrAddSystem<Engine::AssetDatabase>();
+    const Vec3 along = AlongStreet(*city.world, 1.0f, 0.0f) - AlongStreet(*city.world, 0.0f, 0.0f);
+    const float yaw = std::atan2(along.x, along.z) * Engine::Math::Rad2Deg;
+    Engine::GameObject* truck = assets.Instantiate(*city.world, "car_firetruck", AlongStreet(*city.world, 0.0f, 3.5f),
+                                                   Engine::Math::Euler(0.0f, yaw, 0.0f));
+    Engine::GameObject* wreck = assets.Instantiate(*city.world, "wreck_sedan", AlongStreet(*city.world, 11.0f, 3.5f),
+                                                   Engine::Math::Euler(0.0f, yaw + 90.0f, 0.0f));
+    ASSERT_TRUE(truck && wreck);
+    auto* hub = truck->GetComponent<App::Vehicles::VehicleComponents>();
+    auto* tower = truck->GetComponentInChildren<App::Vehicles::TankTowerControl>();
+    auto* cannon = truck->GetComponentInChildren<App::Vehicles::Cannon>();
+    auto* fire = wreck->GetComponent<App::Util::FireManager>();
+    city.Run(0.5f);
+    auto* driver = city.Player()->GetComponent<App::Vehicles::CarDriver>();
+    driver->RunDirectlySitting(hub);
+    city.Run(0.5f);
+    ASSERT_TRUE(driver->SittingInVehicle());
+    EXPECT_EQ(hub->playerFiretruckControl.Get(), truck->GetComponent<App::Vehicles::PlayerFiretruckControl>())
+        << "the vehicle panel knows it is a fire truck";
+    EXPECT_EQ(tower->currentState, App::Vehicles::TankTowerState::PlayerControl);
+
+    // The camera rig looks along the street, 20 degrees down, 15 to the right: the turret follows.
+    TestSupport::BuildScene(*city.world, R"({"objects": [{"name": "Camera Rig"}]})");
+    Engine::GameObject* rig = city.world->Find("Camera Rig");
+    ASSERT_TRUE(rig);
+    Engine::Transform& view = rig->GetTransform();
+    view.SetLocalRotation(Engine::Math::Euler(20.0f, 15.0f, 0.0f));
+    tower->cameraRotator.Reset(&view);
+    city.Run(1.5f);
+    EXPECT_NEAR(tower->Yaw(), 15.0f, 0.5f);
+    EXPECT_NEAR(tower->Elevation(), -20.0f + tower->cannonAngleOffset, 0.5f);
+    EXPECT_FALSE(cannon->Spraying()) << "no water until the button is held";
+    // At the wreck ahead.
+    view.SetLocalRotation(Engine::Math::Euler(12.0f, 0.0f, 0.0f));
+    city.Run(0.5f);
+
+    city.Play(R"([{"t": 0, "hold": "WaterShootButton"}])");
+    bool sprayed = false;
+    for (float t = 0.0f; t < 10.0f && fire->IsInFire(); t += 0.1f) {
+        city.Run(0.1f);
+        sprayed = sprayed || cannon->Spraying();
+    }
+    EXPECT_TRUE(sprayed);
+    EXPECT_FALSE(fire->IsInFire()) << "the jet reached " << cannon->Distance << " m";
+    city.Play(R"([{"t": 0, "release": "WaterShootButton"}])");
+    city.Run(0.2f);
+    EXPECT_FALSE(cannon->Spraying());
+    EXPECT_EQ(cannon->Distance, 0.0f);
+
+    driver->Stop();
+    city.Run(3.0f);
+    EXPECT_FALSE(driver->SittingInVehicle());
+    EXPECT_EQ(tower->currentState, App::Vehicles::TankTowerState::Home);
+    city.Run(3.0f);
+    EXPECT_NEAR(tower->Yaw(), 0.0f, 0.5f) << "back at rest";
+    EXPECT_NEAR(tower->Elevation(), 0.0f, 0.5f);
 }

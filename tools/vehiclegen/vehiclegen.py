@@ -377,7 +377,8 @@ def water_cannon(s):
     """The fire truck's turret on the cab roof: it turns about its vertical axis and carries the barrel, which
     tilts up and down and shoots the water jet along its +z. The turret aims at a target through an auxiliary
     point, the tower target, kept on the truck. It turns fast enough to follow the camera, and its barrel
-    reaches down far enough from the roof to hit a car in front of the truck."""
+    reaches down far enough from the roof to hit a car in front of the truck; it points 10 degrees below the
+    camera's view, which looks from high behind the truck over its roof."""
     cab_top = s.clearance + s.body_height + s.cabin_height
     jet = {"name": "Water Jet", "position": [0, 0, 1.3],
            "components": [{"type": "ParticleSystem", "emissionRate": 140, "startLifetime": 0.8, "startSpeed": 16,
@@ -397,7 +398,7 @@ def water_cannon(s):
                            jet, flow]}
     tower = {"name": "Tower", "position": r3([0, cab_top, s.cabin_offset - 0.5]),
              "components": [{"type": "TankTowerControl", "horizontalSpeed": 90, "verticalSpeed": 45,
-                             "minCannonAngle": -35, "maxCannonAngle": 60, "cannonAngleOffset": 12,
+                             "minCannonAngle": -35, "maxCannonAngle": 60, "cannonAngleOffset": -10,
                              "cannonTransform": "Barrel", "virtualTarget": "../Tower Target"}],
              "children": [part("Turret Base", [0, 0.12, 0], [0.7, 0.24, 0.7], "#808080", mesh="cylinder"),
                           part("Turret Head", [0, 0.38, 0], [0.36, 0.3, 0.5], "#9A9A9A"),

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/core/ComponentLookupExtensions.h"
+#include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/firetruck/Cannon.h"
 #include "game/vehicles/firetruck/TankTowerControl.h"
 #include "game/vehicles/traffic/AIVehicle.h"
@@ -14,6 +15,9 @@ void PlayerFiretruckControl::Awake() {
     ai.Reset(GetComponentSafe<AIVehicle>(*this));
     towerControl.Reset(GetComponentInChildrenSafe<TankTowerControl>(GetGameObject(), true));
     cannon.Reset(GetComponentInChildrenSafe<Cannon>(GetGameObject(), true));
+    // The vehicle panel asks the hub whether the player drives a fire truck (it then shows the water button).
+    if (auto* hub = GetComponent<VehicleComponents>(); hub && !hub->playerFiretruckControl)
+        hub->playerFiretruckControl.Reset(this);
 }
 
 void PlayerFiretruckControl::FixedUpdate() {
