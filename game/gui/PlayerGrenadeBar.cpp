@@ -30,11 +30,14 @@ void PlayerGrenadeBar::Start() {
 }
 
 void PlayerGrenadeBar::Show(bool value) {
+    // The switch is a shared widget too: the on-foot panel shows it whenever it comes back, so its state is
+    // checked every frame rather than remembered.
+    if (Engine::GameObject* b = button.Get(); b && b->ActiveSelf() != value) b->SetActive(value);
     if (shown == value) return;
     shown = value;
-    if (Engine::GameObject* b = button.Get()) b->SetActive(value);
     if (Engine::Text* t = label.Get()) t->SetEnabled(value);
     if (Engine::Text* t = kindLabel.Get()) t->SetEnabled(value);
+    if (Engine::Image* i = image.Get()) i->SetEnabled(value);
 }
 
 void PlayerGrenadeBar::ShowKind(GunType kind) {

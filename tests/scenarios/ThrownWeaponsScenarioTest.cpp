@@ -1,6 +1,7 @@
 // Grenades and molotovs thrown by the player in the real city with the grenade button: the throw takes one from
 // the save, a grenade's blast hurts everyone in reach once and throws them back, a molotov sets people alight,
-// and a person burned to death turns into a burned skeleton lying as the body lay.
+// and a person burned to death turns into a burned skeleton lying as the body lay; the grenade bar shows the kind
+// in hand with its icon and count, and with none left hides the switch.
 #include <gtest/gtest.h>
 
 #include "FireCityScenario.h"
@@ -8,6 +9,7 @@
 #include "engine/data/RunReport.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchControl.h"
 #include "game/SaveTestSupport.h"
 #include "game/core/DamageTypes.h"
 #include "game/weapons/GrenadeThrowController.h"
@@ -167,7 +169,27 @@ TEST(ThrownWeaponsScenario, TheGrenadeSwitchTakesTheNextKindAndTheBarCountsWhatI
     EXPECT_EQ(t.Thrower().grenadeType, GunType::Grenade);
     EXPECT_EQ(text("Kind"), "Grenade");
     EXPECT_EQ(text("Count"), "2");
+    // The kind's icon on the shared switch and on the on-foot panel's throw button.
+    auto sprite = [&](const char* path) {
+        Engine::GameObject* button = city.world->Find(path);
+        return button ? button->GetComponent<Engine::TouchControl>()->normalSprite : std::string("(hidden)");
+    };
+    EXPECT_EQ(sprite("HUD/Shared/Switch Grenade Button"), "grenade");
+    EXPECT_EQ(sprite("HUD/Panels/Game/Throw Button"), "grenade");
     t.Throw();
     city.Run(1.0f);
     EXPECT_EQ(text("Count"), "1");
+
+    // Every grenade and molotov thrown: the switch goes, and stays gone when the on-foot panel comes back after a
+    // pause.
+    for (int i = 0; i < 2; ++i) {
+        t.Throw();
+        city.Run(1.0f);
+    }
+    EXPECT_EQ(city.world->Find("HUD/Shared/Switch Grenade Button"), nullptr);
+    EXPECT_FALSE(bar->GetTransform().Find("Count")->GetGameObject().GetComponent<Engine::Text>()->IsEnabled());
+    city.Play(R"([{"t": 0, "press": "PauseButton"}, {"t": 0.2, "press": "ResumeButton"}])");
+    city.Run(0.4f);
+    ASSERT_NE(city.world->Find("HUD/Panels/Game"), nullptr);
+    EXPECT_EQ(city.world->Find("HUD/Shared/Switch Grenade Button"), nullptr);
 }

@@ -440,7 +440,8 @@ def hud():
                      {"name": "Ammo", "components": [
                          {"type": "RectTransform", "anchoredPosition": [70, -26], "sizeDelta": [120, 20]},
                          {"type": "Text", "text": "", "fontSize": 16, "alignment": 0, "raycastTarget": False}]}]}
-    # The grenade kind in hand and how many are left, bottom right; hidden while there are none.
+    # The grenade kind in hand (its icon and name) and how many are left, bottom right; with none left the shared
+    # switch button goes too. The kind's icon is also drawn on that button and on the on-foot panel's throw button.
     def label(name, pos, size, font):
         return {"name": name, "components": [
             {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size},
@@ -448,11 +449,12 @@ def hud():
     grenade_bar = {"name": "Grenade Bar", "components": [
         {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
          "anchoredPosition": [-24, 24], "sizeDelta": [160, 48]},
-        {"type": "PlayerGrenadeBar", "label": "Count", "kindLabel": "Kind", "button": "Switch Grenade"}],
+        {"type": "PlayerGrenadeBar", "label": "Count", "kindLabel": "Kind", "image": "Icon",
+         "button": "/HUD/Shared/Switch Grenade Button", "throwGrenadeButton": "/HUD/Panels/Game/Throw Button"}],
         "children": [label("Kind", [0, 10], [160, 20], 16), label("Count", [0, -12], [160, 24], 22),
-                     {"name": "Switch Grenade", "components": [
-                         {"type": "RectTransform", "anchoredPosition": [-92, 0], "sizeDelta": [20, 20]},
-                         {"type": "Image", "color": [1, 1, 1, 0.5], "raycastTarget": False}]}]}
+                     {"name": "Icon", "components": [
+                         {"type": "RectTransform", "anchoredPosition": [-96, 0], "sizeDelta": [32, 32]},
+                         {"type": "Image", "color": [1, 1, 1, 1], "raycastTarget": False}]}]}
     return {"name": "HUD", "tag": "gui", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]},
                                                         {"type": "PlayerDamageDebugKey"}, shared_gui(),
                                                         {"type": "PanelsManager", "roots": ["/HUD/Panels"]},
