@@ -11,10 +11,12 @@
 #include "game/player/ModesTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/player/PowerTypes.h"
+#include "game/player/cockpit/CockpitTypes.h"
 #include "game/spawn/SpawnTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "game/vehicles/damage/VehicleDamageTypes.h"
 #include "game/vehicles/motorbike/MotorbikeTypes.h"
+#include "game/vehicles/helicopter/HelicopterTypes.h"
 #include "game/vehicles/traffic/TrafficTypes.h"
 #include "game/weapons/FireTypes.h"
 #include "game/weapons/WeaponTypes.h"
@@ -36,6 +38,8 @@ void RegisterGameTypes() {
     Vehicles::RegisterTrafficTypes();
     Vehicles::RegisterVehicleDamageTypes();
     Vehicles::Motorbike::RegisterMotorbikeTypes();
+    Vehicles::RegisterHelicopterTypes();
+    Player::RegisterCockpitTypes();
     // After the player's: the weapons add their data to components the character already names.
     Weapons::RegisterWeaponTypes();
     Weapons::RegisterFireTypes();

@@ -18,6 +18,13 @@ const std::string& BindingContextLatch::Resolve(const std::string& input, const 
     return it->second.context;
 }
 
+std::string BindingContextLatch::FirstActive(const std::vector<std::string>& contexts,
+                                             const std::set<std::string>& active) {
+    for (const std::string& c : contexts)
+        if (!c.empty() && active.count(c)) return c;
+    return {};
+}
+
 void BindingContextLatch::EndPoll() {
     for (auto it = chosen.begin(); it != chosen.end();) {
         if (!it->second.seen) {

@@ -19,6 +19,10 @@ public:
     void EndPoll();
     void Clear() { chosen.clear(); }
 
+    // Axes (key pairs, sticks) have no press to hold a choice: every poll they speak for the first of their
+    // bindings' contexts that is active, in the order of the bindings, or for the base bindings ("").
+    static std::string FirstActive(const std::vector<std::string>& contexts, const std::set<std::string>& active);
+
 private:
     struct Choice {
         std::string context;

@@ -152,10 +152,17 @@ void GameControllerSource::Poll(Input& input, double) {
         const auto& b = bindings.padAxisButtons[i];
         buttons[b.button] = buttons[b.button] || drives(bindings.padButtons.size() + i, b.context);
     }
+    // A stick axis speaks for one context at a time: the bindings of that context that name it.
+    std::map<std::string, std::vector<std::string>> stickContexts;
+    for (const auto& b : bindings.padAxes) stickContexts[b.padAxis].push_back(b.context);
+    std::map<std::string, std::string> stickContext;
+    for (const auto& [stick, contexts] : stickContexts)
+        stickContext[stick] = BindingContextLatch::FirstActive(contexts, input.ActiveContexts());
     std::map<std::string, float> axes;
     for (std::size_t i = 0; i < bindings.padAxes.size(); ++i) {
         const auto& b = bindings.padAxes[i];
         float& value = axes[b.axis];
+        if (stickContext[b.padAxis] != b.context) continue;
         for (const Pad& pad : pads) {
             const float candidate = ApplyDeadZone(Axis(pad, axisCodes[i]), deadZone) * b.scale;
             if (std::fabs(candidate) > std::fabs(value)) value = candidate;

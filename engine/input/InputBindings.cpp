@@ -110,6 +110,7 @@ private:
         if (!Text(e, "axis", b.axis)) return "missing text field 'axis'";
         if (auto reason = KeyField(e, "negative", b.negative); !reason.empty()) return reason;
         if (auto reason = KeyField(e, "positive", b.positive); !reason.empty()) return reason;
+        if (!Context(e, b.context)) return "'context' is not a context name";
         out.keyAxes.push_back(b);
         return {};
     }
@@ -162,6 +163,7 @@ private:
         if (auto reason = PadAxisField(e, b.padAxis); !reason.empty()) return reason;
         if (!Text(e, "axis", b.axis)) return "missing text field 'axis'";
         if (!Number(e, "scale", 1.0f, b.scale)) return "'scale' is not a number";
+        if (!Context(e, b.context)) return "'context' is not a context name";
         out.padAxes.push_back(b);
         return {};
     }

@@ -9,7 +9,8 @@
 namespace Engine {
 
 struct InputBindings {
-    // Button bindings may belong to a binding context ("context"; empty: the base bindings), see README.md.
+    // Button and axis bindings may belong to a binding context ("context"; empty: the base bindings), see
+    // README.md.
     struct KeyButton {
         std::string key;     // lower-cased SDL key name
         std::string button;  // control name
@@ -19,6 +20,7 @@ struct InputBindings {
         std::string axis;
         std::string negative;  // key giving -1
         std::string positive;  // key giving +1
+        std::string context;
     };
     struct MouseButton {
         std::string mouseButton;  // "left", "middle", "right", "x1", "x2"
@@ -40,6 +42,7 @@ struct InputBindings {
         std::string padAxis;  // SDL game controller axis name ("leftx", "lefty", "righttrigger", ...)
         std::string axis;
         float scale = 1.0f;  // applied after the dead zone; -1 turns the stick's "down is +" around
+        std::string context;
     };
     struct PadAxisButton {
         std::string padAxis;

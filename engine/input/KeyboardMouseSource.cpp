@@ -177,9 +177,21 @@ void KeyboardMouseSource::Poll(Input& input, double) {
         buttons[b.button] = buttons[b.button] || drives(mouseContext, b.mouseButton, b.context);
     for (const auto& [name, held] : buttons) input.SetButton(name, held, id);
 
+    // A key of the key pairs speaks for one context at a time: the pairs of that context that name it.
+    std::map<std::string, std::vector<std::string>> pairContexts;
+    for (const auto& b : bindings.keyAxes) {
+        pairContexts[b.negative].push_back(b.context);
+        pairContexts[b.positive].push_back(b.context);
+    }
+    std::map<std::string, std::string> pairContext;
+    for (const auto& [key, contexts] : pairContexts)
+        pairContext[key] = BindingContextLatch::FirstActive(contexts, input.ActiveContexts());
+    const auto pushes = [&](const std::string& key, const std::string& context) {
+        return HeldIn(keyHeld, key) && pairContext[key] == context;
+    };
     std::map<std::string, float> axes;
     for (const auto& b : bindings.keyAxes)
-        axes[b.axis] += (HeldIn(keyHeld, b.positive) ? 1.0f : 0.0f) - (HeldIn(keyHeld, b.negative) ? 1.0f : 0.0f);
+        axes[b.axis] += (pushes(b.positive, b.context) ? 1.0f : 0.0f) - (pushes(b.negative, b.context) ? 1.0f : 0.0f);
     for (auto& [name, value] : axes) value = std::clamp(value, -1.0f, 1.0f);
     std::set<std::string> movement;
     for (const auto& b : bindings.mouseMotion) {

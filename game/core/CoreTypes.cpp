@@ -51,7 +51,8 @@ void RegisterCoreGameTypes() {
         .Field("ambulanceTemplates", &VehicleCatalogue::ambulanceTemplates)
         .Field("firetruckTemplates", &VehicleCatalogue::firetruckTemplates)
         .Field("bicycles", &VehicleCatalogue::bicycles)
-        .Field("gyroboards", &VehicleCatalogue::gyroboards);
+        .Field("gyroboards", &VehicleCatalogue::gyroboards)
+        .Field("helicopters", &VehicleCatalogue::helicopters);
     r.Register<Collectable>("Collectable").Base<Engine::Behaviour>();
     r.Register<AttachUnder>("AttachUnder").Base<Engine::Behaviour>().Field("parent", &AttachUnder::parent);
     r.Register<VehicleTemplateId>("VehicleTemplateId").Base<Engine::Behaviour>().Field("tid", &VehicleTemplateId::tid);

@@ -23,6 +23,8 @@ public:
     std::vector<Engine::TemplateRef> firetruckTemplates;
     std::vector<Engine::TemplateRef> bicycles;
     std::vector<Engine::TemplateRef> gyroboards;
+    // The player's helicopter and the police helicopter; like the street vehicles, not searched by id.
+    std::vector<Engine::TemplateRef> helicopters;
 
     // The first template whose VehicleTemplateId has exactly that id, searching ordinary cars, super sport
     // cars, police, motorbikes, taxis, ambulances and fire trucks in that order; unset when none has it.

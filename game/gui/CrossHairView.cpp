@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/gui/HudReport.h"
 #include "game/weapons/ShotController.h"
+#include "game/vehicles/HelicopterDriver.h"
+#include "game/vehicles/helicopter/HelicopterManager.h"
 #include "game/weapons/WeaponLauncher.h"
 
 namespace App::GUI {
@@ -26,6 +28,7 @@ void CrossHairView::Show(bool value) {
 void CrossHairView::Start() {
     binding.Bind(*this, [this](Engine::GameObject* character) {
         shooter.Reset(character ? character->GetComponent<Weapons::ShotController>() : nullptr);
+        pilot.Reset(character ? character->GetComponent<Vehicles::HelicopterDriver>() : nullptr);
         lastMagazine = lastReserve = -1;
     });
 }
@@ -38,8 +41,16 @@ std::string CrossHairView::AmmoText() const {
 void CrossHairView::Update() {
     const Weapons::ShotController* shot = shooter.Get();
     const bool holding = shot && shot->Running() && shot->GetWeapon() != nullptr;
-    Show(holding);
+    // The helicopter's minigun aims where the cross-hair points too; its rounds never run out.
+    const Vehicles::HelicopterDriver* flying = pilot.Get();
+    const Vehicles::HelicopterManager* helicopter = flying && flying->running ? flying->Manager() : nullptr;
+    const bool piloting = helicopter && helicopter->active;
+    Show(holding || piloting);
     Engine::Text* label = ammoLabel.Get();
+    if (piloting && !holding && label && !label->text.empty()) {
+        label->text.clear();
+        lastMagazine = lastReserve = -1;
+    }
     if (!holding || !label) return;
     const Weapons::IWeapon* weapon = shot->GetWeapon();
     const auto* launcher = dynamic_cast<const Weapons::WeaponLauncher*>(weapon);

@@ -1,6 +1,7 @@
 #pragma once
 // The cross-hair and the ammunition counter of the player's gun: drawn only while the player holds a gun (the
-// shooting module runs), hidden with bare hands, in vehicles and on the rope. The widget object itself stays
+// shooting module runs) or flies the helicopter (without a counter: its minigun never runs dry), hidden with bare
+// hands, in other vehicles and on the rope. The widget object itself stays
 // active, so that the aim finds it by its tag at any time; only its pictures and labels come and go.
 // Bound to the current character's shooting before its first frame and again whenever the player model switches
 // characters.
@@ -12,6 +13,9 @@
 
 namespace Engine {
 class Text;
+}
+namespace App::Vehicles {
+class HelicopterDriver;
 }
 namespace App::Weapons {
 class ShotController;
@@ -39,6 +43,7 @@ private:
 
     PlayerSwitchBinding binding;
     Engine::Ref<Weapons::ShotController> shooter;
+    Engine::Ref<Vehicles::HelicopterDriver> pilot;
     bool shown = true;
     int lastMagazine = -1;
     int lastReserve = -1;

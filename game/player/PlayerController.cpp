@@ -88,6 +88,7 @@ void PlayerController::OnDestroy() {
     if (RagdollHelper* ragdoll = ragdollHelper.Get()) ragdoll->OnRaggdolled.Unsubscribe(ragdollToken);
     GetInput().SetContext(FlyingControls, false);
     GetInput().SetContext(DrivingControls, false);
+    GetInput().SetContext(CockpitControls, false);
 }
 
 Engine::Input& PlayerController::GetInput() const { return GetWorld().Slot<Engine::Input>(); }
@@ -250,6 +251,7 @@ void PlayerController::Update() {
     // From the next frame on the devices speak for the mode the character is in now.
     input.SetContext(FlyingControls, flyController && flyController->Running());
     input.SetContext(DrivingControls, InVehicle(ReadMode()));
+    input.SetContext(CockpitControls, ReadMode() == CharacterMode::Helicopter);
     if (Weapons::ShotController* shot = shotController.Get()) shot->Control(attack, attackDown);
 
     // 20: the player's own input cancels an automatic walk to a car.

@@ -48,6 +48,8 @@ public:
     static constexpr const char* FlyingControls = "Flying";
     // The binding context of driving: Space and the pad's A press the brake pedal instead of jumping.
     static constexpr const char* DrivingControls = "Driving";
+    // The binding context of the helicopter's cockpit: the sticks fly, turn and tilt the speed lever.
+    static constexpr const char* CockpitControls = "Helicopter";
 
     bool kickEnabled = true;
     CharacterMode runningMode = CharacterMode::Default;

@@ -9,8 +9,10 @@
 #include "engine/data/RunReport.h"
 #include "engine/physics/CarController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/cockpit/TiltController.h"
 #include "game/vehicles/AbstractVehicleDriver.h"
 #include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/helicopter/HelicopterManager.h"
 #include "game/vehicles/motorbike/MotorbikeAnimator.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 
@@ -19,6 +21,7 @@ namespace App::Vehicles {
 namespace {
 // Two decimals: enough to read, and the same text from the same run.
 double Rounded(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+
 }  // namespace
 
 void VehicleReport::Add(Engine::World& world) {
@@ -62,11 +65,16 @@ nlohmann::json VehicleReport::Build(Engine::World& world) {
         // The city's ground lies at zero: the height is how high the vehicle is above the street.
         player["heightM"] = Rounded(body.Position().y);
         // A motorbike's model leans (positive to the left) while its body stays upright; anything else tilts as
-        // a whole, by the angle of its up axis from the vertical.
+        // a whole, by the angle of its up axis from the vertical; but a helicopter's frame never tilts: its
+        // visible body, on its own object below, does.
+        const Engine::Transform* tilted = &body;
+        if (const auto* tilt = vehicle->GetComponentInChildren<Player::TiltController>(true)) tilted = &tilt->GetTransform();
         if (const auto* model = vehicle->GetComponent<Motorbike::MotorbikeAnimator>())
             player["tiltDeg"] = Rounded(model->lastTiltAngle);
         else
-            player["tiltDeg"] = Rounded(std::acos(std::clamp(body.Up().y, -1.0f, 1.0f)) * Engine::Math::Rad2Deg);
+            player["tiltDeg"] = Rounded(std::acos(std::clamp(tilted->Up().y, -1.0f, 1.0f)) * Engine::Math::Rad2Deg);
+        if (const auto* helicopter = dynamic_cast<const HelicopterManager*>(vehicle->helicopterManager.Get()))
+            player["flight"] = helicopter->State();
     }
     out["playerVehicle"] = player;
     return out;

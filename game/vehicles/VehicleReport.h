@@ -1,7 +1,8 @@
 #pragma once
 // The run report's "vehicles" section: the vehicle the player is bound to (its name, kind, whether the player
-// sits in it, its speed, its height above the street, a car's gear, and its tilt: a motorbike's lean, anything
-// else's angle from upright), and how many cars and motorbikes the scene holds and how many of them someone drives.
+// sits in it, its speed, its height above the street, a car's gear, a helicopter's flight: parked, climbing,
+// flying, landing or crashed, and its tilt: a motorbike's lean, a helicopter's visible body's, anything else's
+// angle from upright), and how many cars and motorbikes the scene holds and how many of them someone drives.
 #include <nlohmann/json.hpp>
 
 namespace Engine {

@@ -43,7 +43,7 @@ void RegisterVehicleTypes() {
         .Method("OnGetOffBike", &BikeDriver::OnGetOffBike);
     r.Register<BicycleDriver>("BicycleDriver").Base<AbstractVehicleDriver>();
     r.Register<GyroboardDriver>("GyroboardDriver").Base<AbstractVehicleDriver>();
-    r.Register<HelicopterDriver>("HelicopterDriver").Base<AbstractVehicleDriver>();
+    r.Register<HelicopterDriver>("HelicopterDriver").Base<AbstractVehicleDriver>().Order(10);
 
     r.Register<VehicleComponents>("VehicleComponents")
         .Base<Engine::Behaviour>()

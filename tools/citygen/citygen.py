@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Generates the city scene "SmallCity (Simple)" from a seed: a grid of streets (roads are navigation area 3,
 sidewalks area 0), blocks of buildings of varied height on the Climbable layer, lamps, the tagged spawn points,
-the road network with its junctions and traffic lights, the traffic that drives it from the start, and named
-anchors for shops, garages, taxi spots and the helipad.
+the road network with its junctions and traffic lights, the traffic that drives it from the start, named
+anchors for shops, garages, taxi spots and the helipad, the helipad with the player's helicopter on its own block,
+and the police helicopter's circuit over the middle of the city.
 
 The output is committed (assets/scenes/SmallCity (Simple).json); run this again after changing it:
     python3 tools/citygen/citygen.py --seed 7 --out "assets/scenes/SmallCity (Simple).json"
 The same seed and parameters always give the same file."""
 import argparse
 import json
+import math
 import random
 
 # Layer numbers the game tests.
@@ -230,7 +232,7 @@ def panels():
     """Every panel the panels manager switches between, drawn over the rest of the display."""
     return {"name": "Panels", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                               "sizeDelta": [0, 0]}],
-            "children": play_panels() + respawn_panels() + [clothes_panel()]}
+            "children": play_panels() + respawn_panels() + [clothes_panel(), cockpit_panel()]}
 
 
 def pause_button():
@@ -273,7 +275,7 @@ def panel_button(name, pos, size, label, components, control, context):
 
 
 # The shared widgets' kinds, as the panels list them.
-VEHICLE_BUTTON, MINI_MAP, PAUSE_BUTTON, LEFT_JOYSTICK, FLY_BUTTON = 0, 1, 2, 4, 7
+VEHICLE_BUTTON, MINI_MAP, PAUSE_BUTTON, LEFT_JOYSTICK, CROSSHAIR, FLY_BUTTON = 0, 1, 2, 4, 5, 7
 # Where the camera pad lies: every panel the player moves in shows it.
 CAMERA_PAD = "/HUD/Camera Pad"
 
@@ -662,6 +664,64 @@ def driving_panel():
                          button("VehicleForwardButton", [1, 0], [-90, 160], "GAS")]}
 
 
+def helipad(center):
+    """The helipad on a block of its own, kept clear of buildings: a pad with its marking on the pavement and the
+    player's helicopter parked on it, nose to the north, its door to the west."""
+    x, z = center
+    top = 0.25
+    marks = [("H Left", [-1.6, 0, 0], [0.6, 0.01, 5.0]), ("H Right", [1.6, 0, 0], [0.6, 0.01, 5.0]),
+             ("H Bar", [0, 0, 0], [2.6, 0.01, 0.6])]
+    ring = [(f"Ring {k}", [7.0 * math.sin(k * 0.3927), 0, 7.0 * math.cos(k * 0.3927)],
+             [1.2, 0.01, 0.4], k * 22.5) for k in range(16)]
+    children = [{"name": n, "position": r3(p), "scale": r3(sz), "components": [renderer("box", "#E8E2D0")]}
+                for n, p, sz in marks]
+    children += [{"name": n, "position": r3(p), "rotation": [0, round(yaw, 1), 0], "scale": r3(sz),
+                  "components": [renderer("box", "#F2C230")]} for n, p, sz, yaw in ring]
+    pad = slab("Helipad Pad", [x, top, z], [18, 0.05, 18], "#3C3F44", AREA_WALKABLE)
+    marking = {"name": "Helipad Marking", "position": r3([x, top + 0.005, z]), "children": children}
+    helicopter = {"template": "helicopter", "name": "Player Helicopter", "position": r3([x, top, z]),
+                  "rotation": [0, 0, 0]}
+    return [pad, marking, helicopter]
+
+
+def police_circuit():
+    """The police helicopter's circuit: a closed ring 70 m round the city's centre at 62 m, over the tallest roofs,
+    which it flies at 15 m/s while the player is wanted with three stars or more and within 100 m of it (anywhere
+    in the middle of the city, on the ground). The helicopter starts on the ring's first point."""
+    radius, height, count = 70.0, 62.0, 12
+    points = [r3([radius * math.sin(2 * math.pi * k / count), height, radius * math.cos(2 * math.pi * k / count)])
+              for k in range(count)]
+    circuit = {"name": "Police Helicopter Circuit",
+               "components": [{"type": "SplineCircuit", "spline": "Path", "vehicle": "/Police Helicopter"}],
+               "children": [{"name": "Path", "components": [{"type": "SplinePath", "closed": True, "points": points}]}]}
+    helicopter = {"template": "police_helicopter", "name": "Police Helicopter", "position": points[0],
+                  "rotation": [0, 90, 0], "set": {"SplineFollower": {"path": "/Police Helicopter Circuit/Path"}}}
+    return [circuit, helicopter]
+
+
+def cockpit():
+    """The helicopter's speed lever, a scene service the helicopter's manager runs while the player flies it."""
+    return {"name": "Cockpit", "components": [{"type": "AccelerationJoystick", "enabled": False,
+                                               "maxVerticalDeviceAngle": 10}]}
+
+
+def cockpit_panel():
+    """The cockpit panel while the player flies the helicopter: the turn-and-lever stick bottom right with the
+    minigun button beside it, and of the shared widgets the flying stick, the vehicle button (it lands), the
+    mini-map, the pause button and the cross-hair."""
+    right = [1, 0]
+    stick = {"name": "Cockpit Stick", "components": [
+        {"type": "RectTransform", "anchorMin": right, "anchorMax": right, "pivot": [0.5, 0.5],
+         "anchoredPosition": [-160, 160], "sizeDelta": [220, 220]},
+        {"type": "Joystick", "horizontalAxis": "Horizontal", "verticalAxis": "Vertical", "radius": 90,
+         "deadZone": 0.1}]}
+    return {"name": "Helicopter", "active": False, "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "BasicPanel", "panelType": 10,
+         "visibleSharedGuiTypes": [VEHICLE_BUTTON, MINI_MAP, PAUSE_BUTTON, LEFT_JOYSTICK, CROSSHAIR]}], "children": [
+        stick, touch_button("Minigun Button", right, [-360, 160], "FIRE", control="MiniGunButton")]}
+
+
 def parked_cars(c0, road_width):
     """Cars and two motorbikes parked along the kerbs around the start, driver's door to the pavement, the lane
     east of the sedan left clear. The sedan just east of the start has its driver at the wheel."""
@@ -1017,6 +1077,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     objects.append(levels())
     objects.append(pools())
     objects.append(hud())
+    objects.append(cockpit())
 
     city = {"name": "City", "children": []}
     streets = {"name": "Streets", "children": []}
@@ -1034,6 +1095,8 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
                 slab(f"Road NS {i}-{j}", [c, 0.02, z0], [road_width, 0.04, block_size], "#303236", AREA_ROAD))
     city["children"].append(streets)
 
+    # The helipad's block, on the city's south edge below the start, is kept clear of buildings.
+    helipad_block = (blocks // 2, 0)
     blocks_obj = {"name": "Blocks", "children": []}
     lamps = {"name": "Lamps", "children": []}
     lamp_index = 0
@@ -1065,7 +1128,9 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
                         number, _, _, faces = slot[0]
                         garages.append(garage(f"Garage {number}", number, [px, 0.1, pz + faces * d / 2], faces))
                         continue
-                    block["children"].append(building(f"Building {k}{m}", [px, 0, pz], [w, h, d], color, climbable))
+                    # Drawn all the same, so that every other block keeps the buildings of its seed.
+                    if (bx, bz) != helipad_block:
+                        block["children"].append(building(f"Building {k}{m}", [px, 0, pz], [w, h, d], color, climbable))
             blocks_obj["children"].append(block)
             # Lamps at the block's corners, on the sidewalk.
             for (lx, lz) in [(x0 + 1, z0 + 1), (x0 + block_size - 1, z0 + block_size - 1)]:
@@ -1098,6 +1163,10 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
     ]}
     objects.append(anchors)
+    hx = -half + road_width + helipad_block[0] * pitch + block_size / 2
+    hz = -half + road_width + helipad_block[1] * pitch + block_size / 2
+    objects.extend(helipad((hx, hz)))
+    objects.extend(police_circuit())
     objects.append(quest_coins(seed, blocks, pitch, half, road_width, block_size, sidewalk_width))
     return {"name": "SmallCity (Simple)", "generator": {"seed": seed, "blocks": blocks, "blockSize": block_size,
                                                          "roadWidth": road_width, "sidewalkWidth": sidewalk_width},

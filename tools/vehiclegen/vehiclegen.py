@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Generates the vehicle templates: six kinds of car (ordinary car, super sport car, police car with light bar,
 taxi, ambulance, fire truck), each with a procedural body of primitive meshes, doors on hinges, a driver's handle
-trigger and seats, wheel colliders and its driving tuning; the burned wreck of each; and the driver character that
-crews them.
+trigger and seats, wheel colliders and its driving tuning; the burned wreck of each; the player's helicopter and
+the police helicopter with their rotors, crash and wreck; and the driver character that crews them.
 
-The output is committed (assets/templates/car_*.json, wreck_*.json, driver.json); run this again after changing it:
+The output is committed (assets/templates/car_*.json, wreck_*.json, helicopter.json, police_helicopter.json,
+driver.json); run this again after changing it:
     python3 tools/vehiclegen/vehiclegen.py --out assets/templates
 The same script always gives the same files.
 
@@ -836,6 +837,179 @@ def motorbike_wreck(b):
             "children": children}
 
 
+# The helicopters: the player's, parked on the city's helipad, and the police helicopter that flies its circuit.
+# Root at the bottom of the skids, facing +z; the door and its handle on the left (-x), as on the cars.
+HELI_MASS = 2200
+# Feel: it climbs off the pad at 2 m/s to 20 m; the stick accelerates it at 25 m/s² against a drag of 1 per second,
+# so it tops out at 25 m/s (90 km/h), two thirds of that within a second; it turns at 60°/s. A landing pushes it
+# down at 15 m/s² for its 3 s, which brings it down from the 30 m it may start from in time.
+HELI_FEEL = dict(minY=20, raisingSpeed=2, landDistance=30, landDuration=3, accel=25, drag=1.0, turn=60, land=15)
+
+
+def heli_body_parts(color, trim, police):
+    """The fuselage, tail and skids as primitive meshes."""
+    glass = "#1C2630"
+    ps = [part("Cabin", [0, 1.25, 0.3], [1.9, 1.5, 3.0], color),
+          part("Nose", [0, 1.05, 2.05], [1.6, 1.1, 0.7], color),
+          part("Windscreen", [0, 1.5, 1.95], [1.5, 0.7, 0.85], glass, rotation=[-25, 0, 0]),
+          part("Side Window L", [-0.955, 1.55, 0.9], [0.02, 0.6, 1.2], glass),
+          part("Side Window R", [0.955, 1.55, 0.9], [0.02, 0.6, 1.2], glass),
+          part("Engine Cowl", [0, 2.15, -0.2], [1.2, 0.4, 1.8], trim),
+          part("Tail Boom", [0, 1.6, -3.6], [0.4, 0.45, 4.6], color),
+          part("Tail Fin", [0, 2.25, -5.9], [0.12, 1.1, 0.8], trim, rotation=[-15, 0, 0]),
+          part("Stabiliser", [0, 1.7, -5.4], [1.6, 0.08, 0.45], trim),
+          part("Mast", [0, 2.55, 0.1], [0.18, 0.2, 0.18], "#3A3A3A", mesh="cylinder")]
+    for side, x in (("L", -1.0), ("R", 1.0)):
+        ps.append(part(f"Skid {side}", [x, 0.05, 0.2], [0.1, 0.1, 3.6], "#2A2A2A"))
+        ps.append(part(f"Strut Front {side}", [x * 0.85, 0.3, 1.1], [0.08, 0.55, 0.08], "#2A2A2A", rotation=[0, 0, -x * 15]))
+        ps.append(part(f"Strut Rear {side}", [x * 0.85, 0.3, -0.7], [0.08, 0.55, 0.08], "#2A2A2A", rotation=[0, 0, -x * 15]))
+    if police:
+        ps.append(part("Band L", [-0.96, 1.0, 0.3], [0.02, 0.25, 2.9], "#F2F2F2"))
+        ps.append(part("Band R", [0.96, 1.0, 0.3], [0.02, 0.25, 2.9], "#F2F2F2"))
+        ps.append(part("Searchlight", [0.6, 0.5, 1.6], [0.25, 0.25, 0.25], "#FFF6D0", mesh="sphere", unlit=True))
+        ps.append(part("Beacon Red", [-0.3, 2.4, -1.1], [0.2, 0.12, 0.2], "#FF2020", unlit=True))
+        ps.append(part("Beacon Blue", [0.3, 2.4, -1.1], [0.2, 0.12, 0.2], "#2050FF", unlit=True))
+    else:
+        ps.append(part("Stripe L", [-0.96, 1.0, 0.3], [0.02, 0.18, 2.9], trim))
+        ps.append(part("Stripe R", [0.96, 1.0, 0.3], [0.02, 0.18, 2.9], trim))
+        ps.append(part("Landing Light", [0, 0.55, 2.2], [0.2, 0.2, 0.2], "#FFF6D0", mesh="sphere", unlit=True))
+    return ps
+
+
+def rotors(spinning):
+    """The main rotor (the manager's spinner; its blades are the still rotor, the ghost blades its blur) and the
+    tail rotor."""
+    blades = [part("Blade A", [0, 0, 0], [9.6, 0.05, 0.28], "#1E1E1E"),
+              part("Blade B", [0, 0, 0], [0.28, 0.05, 9.6], "#1E1E1E")]
+    blur = {"name": "Blur", "active": spinning,
+            "children": [part(f"Ghost {k}", [0, 0, 0], [9.4, 0.02, 0.12], "#555A60", rotation=[0, k * 22.5, 0])
+                         for k in range(8)]}
+    main = {"name": "Rotor", "position": [0, 2.75, 0.1],
+            "components": [{"type": "RotorSpinner", "enabled": spinning, "axis": [0, 1, 0], "degreesPerSecond": 1080}],
+            "children": [part("Hub", [0, 0, 0], [0.35, 0.12, 0.35], "#3A3A3A", mesh="cylinder"), *blades, blur]}
+    if spinning:
+        for b in main["children"][1:3]:
+            b["components"][0]["enabled"] = False
+    tail = {"name": "Tail Rotor", "position": [0.2, 2.25, -6.15],
+            "components": [{"type": "RotorSpinner", "enabled": spinning, "axis": [1, 0, 0], "degreesPerSecond": 1800}],
+            "children": [part("Tail Blade A", [0, 0, 0], [0.04, 1.5, 0.14], "#1E1E1E"),
+                         part("Tail Blade B", [0, 0, 0], [0.04, 0.14, 1.5], "#1E1E1E")]}
+    return [main, tail]
+
+
+def burned_heli():
+    """What the explosion leaves: the fuselage charred and the rotor gone, shown in place of the body."""
+    ps = [p for p in heli_body_parts("#2B2522", "#181513", False) if p["name"] not in ("Landing Light",)]
+    for p in ps:
+        p["components"][0]["color"] = "#2B2522" if p["name"] in ("Cabin", "Tail Boom", "Nose") else "#181513"
+    ps.append(part("Broken Blade", [1.2, 2.75, 0.6], [3.2, 0.05, 0.28], "#111111", rotation=[0, 35, 8]))
+    return {"name": "Burned Body", "active": False, "children": ps}
+
+
+def heli_fire():
+    """The fire at the rotor head that a helicopter going down burns with, and the smoke it trails."""
+    return {"name": "Rotor Fire", "active": False, "position": [0, 2.4, -0.2], "components": [fire_sound(0.8)],
+            "children": [flames(1.3), black_smoke(1.5)]}
+
+
+def heli_common(name, tid, color, trim, police, health):
+    """What both helicopters share: the body (its tilt object), the rotors, the wreck, the fire, the colliders, the
+    health, the crash and the explosion that shows the wreck, and the wreck's removal."""
+    body = {"name": "Body", "position": [0, 0, 0], "children": heli_body_parts(color, trim, police) + rotors(police)}
+    children = [body, burned_heli(), heli_fire(),
+                {"name": "Tail Collider", "layer": LAYER_BODY, "position": [0, 1.6, -3.9],
+                 "components": [{"type": "BoxCollider", "size": [0.5, 0.6, 5.0]}]},
+                sound("Rotor Sound", "synth:engine_hum", 0.9, loop=True, pitch=0.55)]
+    components = [
+        {"type": "Rigidbody", "mass": HELI_MASS, "drag": HELI_FEEL["drag"], "angularDrag": 0.5, "useGravity": False,
+         "isKinematic": True, "constraints": 112, "continuousCollision": True,
+         "customCenterOfMass": True, "centerOfMass": [0, 1.2, 0]},
+        {"type": "BoxCollider", "center": [0, 1.2, 0.5], "size": [1.9, 1.9, 3.9]},
+        {"type": "VehicleTemplateId", "tid": tid},
+        {"type": "Health", "maxHealth": health},
+        {"type": "HelicopterCrashAnimation", "rotorFireGO": "Rotor Fire", "audioSource": "Rotor Sound",
+         "explosionDelay": 5, "bodyDrag": 0.1, "bodyAngularDrag": 0.1},
+        {"type": "BlastExplosion", "effect": "explosion", "damage": 120, "radius": 8, "force": 1500,
+         "intactObject": "Body", "wreckObject": "Burned Body"},
+        {"type": "WreckDestroyer", "enabled": False},
+    ]
+    return {"name": name, "tag": "Vehicle", "layer": LAYER_BODY, "components": components, "children": children}
+
+
+def player_helicopter():
+    """The player's helicopter: a seat reached from the handle at the left door, the manager that spins the rotor,
+    climbs, flies and lands it, the flight stick and controls, the tilting body, the camera's pivot and point,
+    the minigun under the nose on its mount, and the cut-off of the sticks at zero health."""
+    h = heli_common("Helicopter", "helicopter", "#2F6F4E", "#E8E2D0", False, 800)
+    f = HELI_FEEL
+    body = h["children"][0]
+    body["components"] = [{"type": "TiltController", "maxHorizontalAngle": 20, "maxVerticalAngle": 20,
+                           "verticalAngleOffset": 10, "speed": 50}]
+    mount = {"name": "Gun Mount", "position": [0, 0.55, 2.2],
+             "components": [{"type": "PlayerGunHandle", "enabled": False, "weaponController": "Minigun Rack"}],
+             "children": [{"name": "Minigun Rack", "components": [{"type": "WeaponController", "TargetTag": ["Enemy"]}],
+                           "children": [minigun()]}]}
+    body["children"].append(mount)
+    h["children"] += [
+        {"name": "Handle Trigger", "tag": "HandleTrigger", "layer": LAYER_TRIGGER, "position": [-1.9, 0, 0.7],
+         "rotation": [0, 90, 0],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [1.2, 1.8, 1.2]}]},
+        {"name": "Sit Point", "position": [-0.45, 0.6, 0.9]},
+        {"name": "Driver Collider", "tag": "VehicleCollider", "layer": LAYER_BODY, "position": [-0.45, 1.45, 0.9],
+         "components": [{"type": "BoxCollider", "size": [0.45, 0.7, 0.45]}]},
+        # The rotor's disc meets walls while it spins; it is left out while the helicopter sets down.
+        {"name": "Rotor Disc", "active": False, "layer": LAYER_BODY, "position": [0, 2.75, 0.1],
+         "components": [{"type": "BoxCollider", "size": [8.6, 0.15, 8.6]}]},
+        # The camera looks over the rotor from behind; its pivot pitches with the speed lever.
+        {"name": "Camera Pivot", "position": [0, 1.8, 0],
+         "components": [{"type": "CameraPositionRotator", "maxVerticalAngle": 28, "verticalAngleOffset": 10}],
+         "children": [{"name": "Camera Target", "position": [0, 3.0, -14.0]}]},
+    ]
+    h["components"] += [
+        {"type": "VehicleComponents", "vehicleType": 2, "handleTrigger": "Handle Trigger", "sitPoint": "Sit Point",
+         "driverCollider": "Driver Collider", "doorReservator": "", "cameraTarget": "Camera Pivot/Camera Target"},
+        {"type": "DoorReservator"},
+        {"type": "HelicopterManager", "minY": f["minY"], "raisingSpeed": f["raisingSpeed"],
+         "landDistance": f["landDistance"], "landDuration": f["landDuration"], "landForce": HELI_MASS * f["land"],
+         "areaCollider": "Rotor Disc", "propelerBlur": "Body/Rotor/Blur", "propelerRotator": "Body/Rotor",
+         "rotorSound": "Rotor Sound"},
+        {"type": "HelicopterController", "enabled": False},
+        {"type": "HelicopterControls", "maxForce": f["accel"], "maxTorque": f["turn"]},
+        {"type": "HelicopterControlDeactivator"},
+    ]
+    return h
+
+
+def minigun():
+    """The helicopter's minigun: the player's tracer rounds from a barrel cluster, never running dry."""
+    barrels = [part(f"Barrel {k}", [0.05 * math.cos(k * math.pi / 3), 0.05 * math.sin(k * math.pi / 3), 0.45],
+                    [0.03, 0.4, 0.03], "#2A2B2F", mesh="cylinder", rotation=[90, 0, 0]) for k in range(6)]
+    return {"name": "Minigun",
+            "components": [{"type": "WeaponLauncher", "gunName": "Minigun", "gunType": 7, "isAutomat": True,
+                            "MissileOuter": ["Muzzle"], "Missile": "tracer_minigun", "Muzzle": "muzzle_flash",
+                            "MuzzleLifeTime": 0.06, "SoundGun": ["synth:shot"], "IgnoreTag": ["Player"],
+                            "FireRate": 0.03, "Spread": 1.5, "Ammo": 500, "AmmoMax": 500, "InfinityAmmo": True,
+                            "TorqueSpeedAxis": [0, 0, 1440], "TorqueObject": "Barrels"},
+                           {"type": "AudioSource", "spatial": True, "volume": 0.9}],
+            "children": [part("Housing", [0, 0, 0.05], [0.22, 0.22, 0.4], "#2A2B2F"),
+                         {"name": "Barrels", "children": barrels},
+                         {"name": "Muzzle", "position": [0, 0, 0.9]}]}
+
+
+def police_helicopter():
+    """The police helicopter: no door for anyone to use, its rotor always turning, carried round its circuit by a
+    path follower in the physics step (the circuit puts it on its path)."""
+    h = heli_common("Police Helicopter", "police_helicopter", "#1B2A4A", "#101418", True, 600)
+    h["components"] += [
+        {"type": "VehicleComponents", "vehicleType": 2},
+        {"type": "SplineFollower", "speed": 15, "loop": True, "orientToPath": True, "inPhysicsStep": True},
+    ]
+    return h
+
+
+HELICOPTERS = [("helicopter", player_helicopter), ("police_helicopter", police_helicopter)]
+
+
 def driver():
     """A pedestrian who can crew and drive vehicles: the humanoid with the five vehicle drivers."""
     return {"template": "humanoid", "name": "Driver",
@@ -849,6 +1023,7 @@ def catalogue():
     for s in KINDS:
         lists[s.catalogue].append(s.tid)
     lists["bikeTemplates"] += [b.tid for b in BIKES]
+    lists["helicopters"] = [tid for tid, _ in HELICOPTERS]
     return {"type": "VehicleCatalogue", "fields": lists}
 
 
@@ -869,6 +1044,8 @@ def main():
     for b in BIKES:
         write(os.path.join(a.out, f"{b.tid}.json"), motorbike(b))
         write(os.path.join(a.out, b.tid.replace("moto_", "wreck_moto_") + ".json"), motorbike_wreck(b))
+    for tid, make in HELICOPTERS:
+        write(os.path.join(a.out, f"{tid}.json"), make())
     write(os.path.join(a.out, "driver.json"), driver())
     if a.catalogue:
         write(a.catalogue, catalogue())

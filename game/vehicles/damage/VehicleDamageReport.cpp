@@ -13,7 +13,11 @@ void VehicleDamageReport::Add(Engine::World& world) {
 }
 
 int VehicleDamageReport::Wrecks(Engine::World& world) {
-    return static_cast<int>(world.FindObjectsOfType<WreckDestroyer>().size());
+    // A helicopter carries its removal switched off until it has crashed and become its own wreck.
+    int wrecks = 0;
+    for (const WreckDestroyer* destroyer : world.FindObjectsOfType<WreckDestroyer>())
+        if (destroyer->IsEnabled()) ++wrecks;
+    return wrecks;
 }
 
 nlohmann::json VehicleDamageReport::Build(Engine::World& world) {

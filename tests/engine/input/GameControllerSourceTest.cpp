@@ -104,3 +104,23 @@ TEST(GameControllerSource, ContextsAndScalesFromData) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the cockpit the left stick only flies and the right stick turns and tilts the lever instead of the view.
+TEST(GameControllerSource, SticksSpeakForTheirContextAtEveryPoll) {
+    Rig rig;
+    rig.input.SetContext("Helicopter", true);
+    rig.Frame({PadAxis(1, SDL_CONTROLLER_AXIS_LEFTY, -32768), PadAxis(1, SDL_CONTROLLER_AXIS_RIGHTX, 32767)});
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("VerticalJoystick"), 1.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Vertical"), 0.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Horizontal"), 1.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Mouse X"), 0.0f);
+    rig.input.SetContext("Helicopter", false);
+    rig.Frame();
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Vertical"), 1.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Horizontal"), 0.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Mouse X"), 0.5f);
+}
+
+}  // namespace

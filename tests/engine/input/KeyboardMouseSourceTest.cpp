@@ -207,3 +207,43 @@ TEST(KeyboardMouseSource, MouseMotionIsAMovementAndKeyAxesAreSticks) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the cockpit one key flies one way: W only forward, A only turns, Up only the lever. A key pair has no press
+// to remember, so leaving the context changes what a held key drives at the next poll.
+TEST(KeyboardMouseSource, KeyPairsSpeakForTheirContextAtEveryPoll) {
+    Rig rig(Defaults());
+    rig.input.SetContext("Helicopter", true);
+    rig.Frame({Key(SDLK_w, true), Key(SDLK_a, true)});
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("VerticalJoystick"), 1.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Vertical"), 0.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Horizontal"), -1.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("HorizontalJoystick"), 0.0f);
+    rig.Frame({Key(SDLK_w, false), Key(SDLK_a, false), Key(SDLK_UP, true), Key(SDLK_RIGHT, true)});
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Vertical"), 1.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("VerticalJoystick"), 0.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("HorizontalJoystick"), 1.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Horizontal"), 0.0f);
+
+    rig.input.SetContext("Helicopter", false);  // landed with the keys held
+    rig.Frame();
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Vertical"), 1.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("VerticalJoystick"), 1.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("Horizontal"), 1.0f);
+    EXPECT_FLOAT_EQ(rig.input.GetAxis("HorizontalJoystick"), 1.0f);
+}
+
+TEST(InputBindings, AnAxisContextMustNameAContext) {
+    Engine::LogCapture log;
+    const InputBindings bindings = InputBindings::FromString(R"({
+        "keyAxes": [{"axis": "Vertical", "negative": "s", "positive": "w", "context": 3},
+                    {"axis": "Vertical", "negative": "down", "positive": "up", "context": "Helicopter"}],
+        "gamepad": {"axes": [{"pad": "lefty", "axis": "Vertical", "context": ""}]}})", "cockpit");
+    ASSERT_EQ(bindings.keyAxes.size(), 1u);
+    EXPECT_EQ(bindings.keyAxes[0].context, "Helicopter");
+    EXPECT_TRUE(bindings.padAxes.empty());
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error).size(), 2u);
+}
+
+}  // namespace
