@@ -66,7 +66,13 @@ bool HelicopterManager::HitLand() const {
     return false;
 }
 
-bool HelicopterManager::CanLand() const { return active && !raising && !landing && !Dead() && HitLand(); }
+bool HelicopterManager::Flying() const {
+    // Between getting in and the first climbing step the take-off has not been seen yet: not flying either.
+    const HelicopterController* flight = controller.Get();
+    return active && !raising && flight && flight->IsEnabled();
+}
+
+bool HelicopterManager::CanLand() const { return Flying() && !landing && !Dead() && HitLand(); }
 
 void HelicopterManager::Land() {
     if (!CanLand()) return;
@@ -79,8 +85,8 @@ void HelicopterManager::Land() {
 const char* HelicopterManager::State() const {
     if (Dead()) return "crashed";
     if (!active) return "parked";
-    if (raising) return "climbing";
-    return landing ? "landing" : "flying";
+    if (landing) return "landing";
+    return Flying() ? "flying" : "climbing";
 }
 
 void HelicopterManager::ShowRotor(bool spinning) {

@@ -61,6 +61,8 @@ public:
 
     // Something to land on lies within landDistance straight below.
     bool HitLand() const;
+    // Climbed to its height, under the flight stick.
+    bool Flying() const;
     bool CanLand() const;
     void Land();
     bool Dead() const;
