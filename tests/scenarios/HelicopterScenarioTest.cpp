@@ -127,25 +127,36 @@ TEST(HelicopterScenario, TakesOffToItsFlyingHeightFliesTwoHundredMetresFiresTheM
     EXPECT_TRUE(App::Vehicles::VehicleReport::Build(*city.world)["playerVehicle"].is_null());
 }
 
-TEST(HelicopterScenario, AHelicopterAtZeroHealthSpinsFallsAndExplodesIntoItsWreck) {
+// Shot down with the player at the controls, at its flying height: it spins with its rotor on fire, falls, blows
+// up as it hits the ground (well before its five seconds are up) and kills its pilot; the burnt wreck is left.
+TEST(HelicopterScenario, AHelicopterAtZeroHealthSpinsFallsAndExplodesKillingItsPilot) {
     HelipadCity city;
     ASSERT_TRUE(city.loaded);
     ASSERT_TRUE(city.helicopter);
     city.Settle();
-    // Lifted off the pad by hand, so that it has somewhere to fall.
+    city.ToTheDoor();
+    city.Run(0.2f);
+    city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
+    ASSERT_TRUE(RunUntil(city, [&] { return std::string(city.manager->State()) == "flying"; }, 30.0f));
+    const float high = city.At().y;
+
     auto* body = city.helicopter->GetComponent<Engine::Rigidbody>();
-    const Engine::Vec3 high = city.At() + Engine::Vec3(0.0f, 25.0f, 0.0f);
-    city.helicopter->GetTransform().SetPosition(high);
-    body->SetPosition(high);
     auto* crash = city.helicopter->GetComponent<App::Vehicles::HelicopterCrashAnimation>();
     city.helicopter->GetComponent<App::Health>()->Kill(0);
     city.Run(0.5f);
     ASSERT_TRUE(crash->Running());
-    EXPECT_LT(city.At().y, high.y - 0.3f) << "it falls";
+    EXPECT_LT(city.At().y, high - 0.3f) << "it falls";
     EXPECT_GT(std::abs(body->AngularVelocity().y), 0.5f) << "spinning about its mast";
+    EXPECT_TRUE(city.helicopter->GetTransform().Find("Rotor Fire")->GetGameObject().ActiveSelf());
     EXPECT_FALSE(city.vehicle->handleTrigger->GetGameObject().ActiveSelf()) << "nobody gets in any more";
-    ASSERT_TRUE(RunUntil(city, [&] { return crash->Exploded(); }, 6.0f));
-    EXPECT_LT(city.At().y, high.y - 10.0f);
+    EXPECT_STREQ(city.manager->State(), "crashed");
+
+    ASSERT_TRUE(RunUntil(city, [&] { return crash->Exploded(); }, 4.0f)) << "the hit on the ground blows it up";
+    EXPECT_LT(city.At().y, 3.0f);
+    EXPECT_TRUE(city.Player()->GetComponent<App::Health>()->Dead());
+    EXPECT_EQ(city.vehicle->driver.Get(), nullptr) << "the pilot is thrown out";
+    EXPECT_FALSE(city.helicopter->GetTransform().Find("Body")->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(city.helicopter->GetTransform().Find("Burned Body")->GetGameObject().ActiveSelf());
     EXPECT_TRUE(city.helicopter->GetComponent<App::Vehicles::WreckDestroyer>()->IsEnabled()) << "its wreck's removal runs";
 }
 
