@@ -6,6 +6,7 @@
 #include "engine/data/Fields.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/economy/CharacterSelectorButton.h"
 #include "game/economy/ClothesItem.h"
 #include "game/economy/ClothesManager.h"
 #include "game/economy/ClothesPanel.h"
@@ -13,7 +14,13 @@
 #include "game/economy/DressStand.h"
 #include "game/economy/ExitClothesShoppingButton.h"
 #include "game/economy/MoveClothesButton.h"
+#include "game/economy/ExitCharacterSelectorButton.h"
 #include "game/economy/PlayerColorButton.h"
+#include "game/economy/PlayerCreator.h"
+#include "game/economy/PlayerSwitch.h"
+#include "game/economy/PlayerSwitchMoveButton.h"
+#include "game/economy/SelectCharacterButton.h"
+#include "game/economy/SelectedAndSwitchBtn.h"
 #include "game/economy/PlayerColorManager.h"
 #include "game/economy/ShopSounds.h"
 #include "game/economy/SwitchEditedClothesKindButton.h"
@@ -91,6 +98,27 @@ void RegisterEconomyTypes() {
         .MethodFn("SetColorIndex", [](App::Player::ColorManager::PlayerColorManager& m, const Engine::MethodArg& a) {
             m.SetColorIndex(static_cast<int>(a.number));
         });
+    using namespace App::Player::CharacterSelector;
+    // Before the rest of the scene wakes: everything that looks for the player on creation finds the one made.
+    r.Register<PlayerCreator>("PlayerCreator")
+        .Base<Engine::Behaviour>()
+        .Order(-1050)
+        .Field("playerTemplates", &PlayerCreator::playerTemplates);
+    r.Register<PlayerSwitch>("PlayerSwitch")
+        .Base<Engine::Behaviour>()
+        .Field("players", &PlayerSwitch::players)
+        .Method("MoveRight", &PlayerSwitch::MoveRight)
+        .Method("MoveLeft", &PlayerSwitch::MoveLeft)
+        .Method("SaveCurrent", &PlayerSwitch::SaveCurrent)
+        .Method("Revert", &PlayerSwitch::Revert);
+    r.Register<CharacterSelectorButtonBase>("CharacterSelectorButtonBase").Base<GUI::PanelButton>().Abstract();
+    r.Register<CharacterSelectorButton>("CharacterSelectorButton").Base<CharacterSelectorButtonBase>();
+    r.Register<ExitCharacterSelectorButton>("ExitCharacterSelectorButton").Base<CharacterSelectorButtonBase>();
+    r.Register<SelectCharacterButton>("SelectCharacterButton").Base<CharacterSelectorButtonBase>();
+    r.Register<PlayerSwitchMoveButton>("PlayerSwitchMoveButton")
+        .Base<CharacterSelectorButtonBase>()
+        .Field("right", &PlayerSwitchMoveButton::right);
+    r.Register<SelectedAndSwitchBtn>("SelectedAndSwitchBtn").Base<CharacterSelectorButtonBase>();
     r.Register<GUI::PlayerColorButton>("PlayerColorButton")
         .Base<GUI::PanelButton>()
         .Field("colorIndex", &GUI::PlayerColorButton::colorIndex);

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Generates the player characters' wardrobe and colours: the template "clothes_set" (every wearable item, a child
 of the character under "Clothes", each part of it riding on a bone of the humanoid body), the skin materials the
-skin items put on the character's bare parts, and the suit colours a character can be given.
+skin items put on the character's bare parts, the suit colours a character can be given, and the two characters
+besides the hero ("player"): a slim, tall one and a heavy, broad one, each with its own colours first.
 
-The output is committed (assets/templates/clothes_set.json, assets/data/skin_*.json, assets/data/suit_*.json); run
-this again after changing it:
+The output is committed (assets/templates/clothes_set.json, assets/templates/player_slim.json,
+assets/templates/player_heavy.json, assets/data/skin_*.json, assets/data/suit_*.json); run this again after
+changing it:
     python3 tools/charactergen/charactergen.py --assets assets
 The same parameters always give the same files."""
 import argparse
@@ -166,6 +168,17 @@ def clothes_set():
     return {"name": "Clothes", "children": shirts() + pants() + hats() + glasses() + masks() + faces() + skins()}
 
 
+# The characters besides the hero: (template, build as the root's scale, the order of its colours). The hero's
+# own template lists the suit colours in SUITS order.
+CHARACTERS = [("player_slim", [0.9, 1.06, 0.9], ["suit_red", "suit_black", "suit_gold", "suit_blue", "suit_green"]),
+              ("player_heavy", [1.18, 0.97, 1.18], ["suit_green", "suit_gold", "suit_black", "suit_red", "suit_blue"])]
+
+
+def character(scale, colours):
+    return {"template": "player", "name": "Player", "scale": scale,
+            "set": {"PlayerColorManager": {"materials": colours}}}
+
+
 def material(color, unlit=False):
     return {"type": "Material", "fields": {"color": color, "unlit": unlit}}
 
@@ -181,6 +194,8 @@ def main():
     ap.add_argument("--assets", default="assets")
     a = ap.parse_args()
     write(os.path.join(a.assets, "templates", "clothes_set.json"), clothes_set())
+    for name, scale, colours in CHARACTERS:
+        write(os.path.join(a.assets, "templates", name + ".json"), character(scale, colours))
     for tid, color in SKINS + SUITS:
         write(os.path.join(a.assets, "data", tid + ".json"), material(color))
 

@@ -1157,7 +1157,10 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     objects.append(aim())
     objects.append(targets(c0))
     objects.extend(parked_cars(c0, road_width))
-    objects.append({"template": "player", "position": player_init})
+    # The saved character is made at the start position, before the rest of the scene wakes: the hero, the slim
+    # one or the heavy one.
+    objects.append({"name": "Player Creator", "components": [
+        {"type": "PlayerCreator", "playerTemplates": ["player", "player_slim", "player_heavy"]}]})
     anchors = {"name": "Anchors", "children": [
         road_network(blocks, pitch, half, road_width), {"name": "Shops", "children": [clothes_shop(c0)]}, {"name": "Garages", "children": garages}, {"name": "Taxi Spots"},
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
