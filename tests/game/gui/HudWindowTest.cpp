@@ -13,6 +13,7 @@
 
 #include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
@@ -128,15 +129,26 @@ TEST_F(HudWindow, TheBarsTheCoinTheStarsAndTheMiniMapShowWhereTheLayoutPutsThem)
     EXPECT_FALSE(Gold(s.At(1201, 76)));
 }
 
-// The big map over the whole display, opened on the player with a fire to put out 60 m east of it; then the death
-// panel's red shade over the city, with its continue button lighter on it and the mini-map gone.
-TEST_F(HudWindow, TheBigMapAndTheDeathPanelDrawOverTheDisplay) {
+// A target beyond the mini-map's reach straight ahead gets the arrow at the top of the mini-map's edge; the big map
+// over the whole display opens on the player with a fire to put out 60 m east of it; then the death panel's red
+// shade over the city, with its continue button lighter on it and the mini-map gone.
+TEST_F(HudWindow, TheEdgeArrowTheBigMapAndTheDeathPanelDrawOverTheDisplay) {
     Draw(2);
     Engine::GameObject* player = App::ServiceLocator::GetTaggedObject(App::Tags::Player);
     ASSERT_NE(player, nullptr);
     const Engine::Vec3 at = player->GetTransform().Position();
-    App::ServiceLocator::Get<App::GUI::MiniMap>()->ActivateTargetCursor(at + Engine::Vec3(60, 0, 0),
-                                                                        App::GUI::TargetCursorType::Fire);
+    // A customer 400 m straight ahead of the view, beyond the mini-map's reach: the arrow at the top of its edge.
+    auto* miniMap = App::ServiceLocator::Get<App::GUI::MiniMap>();
+    Engine::Vec3 ahead = Engine::Camera::Main(*w->world)->GetTransform().Forward();
+    ahead.y = 0.0f;
+    miniMap->ActivateTargetCursor(at + 400.0f * glm::normalize(ahead), App::GUI::TargetCursorType::Taxi);
+    Shot far = Draw(2);
+    ASSERT_FALSE(far.rgb.empty());
+    const Rgb arrow = far.At(114, 106);
+    EXPECT_TRUE(arrow.r > 200 && arrow.g > 80 && arrow.g < 150 && arrow.b < 60)
+        << "the edge arrow: " << arrow.r << "," << arrow.g << "," << arrow.b;
+    EXPECT_FALSE(Gold(far.At(114, 106)));
+    miniMap->ActivateTargetCursor(at + Engine::Vec3(60, 0, 0), App::GUI::TargetCursorType::Fire);
     Show(App::GUI::PanelType::Map);
     Shot map = Draw(2);
     ASSERT_FALSE(map.rgb.empty());
