@@ -1,17 +1,26 @@
 // Motorbikes in the real city: the player gets on the parked motorbike, rides it a hundred metres down the street,
 // leans into a turn and is thrown off in a hard crash; a traffic motorbike keeps to its lanes and turns at the
-// junctions, and lets its rider off once it is damaged; a kick throws a rider off.
+// junctions, and lets its rider off once it is damaged; a kick throws a rider off; the spawners' motorbikes ride
+// with civilians on one kind and officers on duty on the other.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "FireCityScenario.h"
 #include "TrafficCityScenario.h"
 #include "engine/data/RunReport.h"
+#include "game/ai/AITransitions.h"
+#include "game/ai/PoliceAIModule.h"
+#include "game/ai/PoliceCarAI.h"
 #include "game/core/Health.h"
+#include "game/economy/VehicleCatalogue.h"
 #include "game/player/CharacterModesHandler.h"
 #include "game/player/RagdollHelper.h"
+#include "game/spawn/Despawner.h"
+#include "game/spawn/VehicleSpawner.h"
 #include "game/vehicles/BikeDriver.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/VehicleReport.h"
@@ -256,6 +265,84 @@ TEST(MotorbikeScenario, AKickThrowsTheRiderOff) {
     city.Run(0.5f);
     // Thrown away from the kicker, over the bike (which the kick pushes too) towards the pavement.
     EXPECT_GT(glm::dot(ragdoll->pelvis->Position() - seat, -right), 3.0f);
+}
+
+// The city's spawners with their car lists emptied, so that every vehicle they put down is one of the two
+// motorbike kinds, and up to ten of them.
+class BikeTrafficCity : public Scenario::FireCity {
+public:
+    BikeTrafficCity() : FireCity(nullptr, true) {
+        spawner = world->FindObjectOfType<App::Spawn::VehicleSpawner>();
+        if (!spawner || !spawner->vehicleCatalogue) return;
+        App::VehicleCatalogue& c = *spawner->vehicleCatalogue.Get();
+        for (auto* list : {&c.templates, &c.superSportTemplates, &c.policeTemplates, &c.taxiTemplates,
+                           &c.ambulanceTemplates, &c.firetruckTemplates})
+            list->clear();
+        spawner->maxVehicleCount = 10;
+        spawner->maxBikeCount = 10;
+    }
+    App::Spawn::VehicleSpawner* spawner = nullptr;
+};
+
+TEST(MotorbikeScenario, TheSpawnersMotorbikesRideTheLanesCivilRidersOnOneKindOfficersOnTheOther) {
+    BikeTrafficCity city;
+    ASSERT_TRUE(city.loaded);
+    ASSERT_TRUE(city.spawner);
+    // Where and when each bike was put down (a bike taken away again leaves its reference empty).
+    std::map<Engine::GameObject*, std::pair<Vec3, float>> born;
+    std::map<Engine::GameObject*, Engine::Ref<Engine::Transform>> alive;
+    int civil = 0, police = 0;
+    float now = 0.0f;
+    // The player moves on through the city every 8 s, leaving the bikes behind to be taken away and new ones put
+    // down around it, until both kinds have come.
+    const Vec3 places[] = {{0.0f, 0.1f, 8.0f}, {-104.0f, 0.1f, 8.0f}, {104.0f, 0.1f, -20.0f}, {-52.0f, 0.1f, 100.0f},
+                           {52.0f, 0.1f, -100.0f}, {0.0f, 0.1f, 110.0f}, {-104.0f, 0.1f, -100.0f}};
+    for (int frame = 0; frame < 7 * 8 * 60 && (civil == 0 || police == 0); ++frame, now += Scenario::PlayerCity::FrameTime) {
+        if (frame % (8 * 60) == 0) city.Place(places[frame / (8 * 60)], 0.0f);
+        city.Run(Scenario::PlayerCity::FrameTime);
+        for (App::Spawn::Despawner* d : city.world->FindObjectsOfType<App::Spawn::Despawner>()) {
+            Engine::GameObject* bike = &d->GetGameObject();
+            if (d->IsPedestrian() || born.count(bike)) continue;
+            born[bike] = {bike->GetTransform().Position(), now};
+            alive[bike].Reset(&bike->GetTransform());
+            auto* hub = bike->GetComponent<VehicleComponents>();
+            ASSERT_EQ(hub->type, App::Vehicles::VehicleType::Bike) << bike->Name();
+            EXPECT_EQ(bike->GetComponent<AIVehicle>()->vehicleStatus, VehicleStatus::AI);
+            // Seated through its motorbike driver, from the pool of the bike's kind.
+            ASSERT_TRUE(hub->driver) << bike->Name();
+            Engine::GameObject& rider = hub->driver->GetGameObject();
+            EXPECT_TRUE(rider.GetComponent<BikeDriver>()->running);
+            const bool officer = rider.GetComponentInChildren<App::AI::AITransitions>(true)->temperament ==
+                                 App::AI::AITemperament::Policeman;
+            const auto* duty = bike->GetComponent<App::AI::PoliceCarAI>();
+            ASSERT_TRUE(duty);
+            EXPECT_EQ(duty->IsEnabled(), officer) << "only an officer's bike keeps its police duty";
+            if (officer) {
+                EXPECT_EQ(rider.GetComponentInChildren<App::AI::PoliceAIModule>(true)->myVehicle.Get(), hub);
+                ++police;
+            } else {
+                ++civil;
+            }
+        }
+    }
+    EXPECT_GT(civil, 0);
+    EXPECT_GT(police, 0);
+    // Five seconds on, every bike out that long has ridden on along the road with its rider on the seat.
+    city.Run(5.0f);
+    now += 5.0f;
+    int ridden = 0;
+    for (const auto& [key, start] : born) {
+        Engine::Transform* still = alive[key].Get();
+        if (!still || !still->GetGameObject().ActiveInHierarchy() || now - start.second < 5.0f) continue;
+        Engine::GameObject* bike = &still->GetGameObject();
+        const Vec3 p = bike->GetTransform().Position();
+        EXPECT_GT(std::hypot(p.x - start.first.x, p.z - start.first.z), 4.0f) << bike->Name();
+        EXPECT_TRUE(Scenario::TrafficCity::OnRoad(p, 0.5f)) << bike->Name() << " at " << p.x << ", " << p.z;
+        EXPECT_GT(bike->GetTransform().Up().y, 0.95f);
+        EXPECT_TRUE(bike->GetComponent<VehicleComponents>()->driver) << bike->Name();
+        ++ridden;
+    }
+    EXPECT_GT(ridden, 0);
 }
 
 }  // namespace

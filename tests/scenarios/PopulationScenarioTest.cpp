@@ -168,7 +168,9 @@ TEST(PopulationScenario, TrafficAppearsOnTheRoadsCrewedFromItsPoolsAndIsTakenAwa
                 Engine::GameObject& driver = hub->driver->GetGameObject();
                 auto* arbiter = driver.GetComponentInChildren<App::AI::AITransitions>(true);
                 ASSERT_TRUE(arbiter);
-                const bool patrol = car->GetComponent<App::AI::PoliceCarAI>() != nullptr;
+                // A civilian's motorbike carries the police duty switched off.
+                const auto* duty = car->GetComponent<App::AI::PoliceCarAI>();
+                const bool patrol = duty && duty->IsEnabled();
                 EXPECT_EQ(arbiter->temperament == App::AI::AITemperament::Policeman, patrol) << car->Name();
                 if (patrol) {
                     EXPECT_EQ(driver.GetComponentInChildren<App::AI::PoliceAIModule>(true)->myVehicle.Get(), hub);
