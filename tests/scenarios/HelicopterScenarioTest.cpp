@@ -114,8 +114,23 @@ TEST(HelicopterScenario, TakesOffToItsFlyingHeightFliesTwoHundredMetresFiresTheM
     minigun->UnregisterOnShot(token);
     EXPECT_GT(shots, 5);
 
-    // Down onto the street below and out of the door.
+    // Out of reach of the ground (more than 30 m above the street) the vehicle button does nothing: nobody jumps
+    // out of a flying helicopter.
     city.Run(3.0f);  // the stick let go: it slows down
+    const Engine::Vec3 flying = city.At();
+    const Engine::Vec3 high = flying + Engine::Vec3(0.0f, 25.0f, 0.0f);
+    city.helicopter->GetTransform().SetPosition(high);
+    body->SetPosition(high);
+    EXPECT_FALSE(driver->CanLand());
+    city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
+    city.Run(1.0f);
+    EXPECT_STREQ(city.manager->State(), "flying");
+    EXPECT_TRUE(driver->running);
+    EXPECT_NEAR(city.At().y, high.y, 0.5f);
+
+    // Down onto the street below and out of the door.
+    city.helicopter->GetTransform().SetPosition(flying);
+    body->SetPosition(flying);
     ASSERT_TRUE(driver->CanLand());
     city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
     ASSERT_TRUE(RunUntil(city, [&] { return !driver->running; }, 30.0f));
