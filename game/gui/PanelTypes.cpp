@@ -15,6 +15,7 @@
 #include "game/gui/SharedGui.h"
 #include "game/gui/buttons/ClothesShopButton.h"
 #include "game/gui/buttons/ControlButton.h"
+#include "game/gui/buttons/ControlSlider.h"
 #include "game/gui/buttons/GunShopButton.h"
 #include "game/gui/buttons/MenuSceneButton.h"
 #include "game/gui/buttons/PauseButton.h"
@@ -103,6 +104,10 @@ void RegisterPanelTypes() {
         .Base<Engine::Behaviour>()
         .Field("control", &ControlButton::control)
         .Field("context", &ControlButton::context);
+    r.Register<ControlSlider>("ControlSlider")
+        .Base<Engine::Behaviour>()
+        .Field("axis", &ControlSlider::axis)
+        .Field("fullRangeSeconds", &ControlSlider::fullRangeSeconds);
     r.Register<PanelButton>("PanelButton").Base<Engine::Behaviour>().Abstract().Method("Press", &PanelButton::Press);
     r.Register<ShowPanelButton>("ShowPanelButton").Base<PanelButton>().Field("panelType", &ShowPanelButton::panelType);
     r.Register<PauseButton>("PauseButton").Base<PanelButton>();

@@ -37,8 +37,8 @@ TEST(MenuScenario, TappingPlayLoadsTheCity) {
     EXPECT_NE(world->FindWithTag("Player"), nullptr);
 }
 
-// The first start opens the options over the main menu; keys (or the pad) pick the quality, go back, open the
-// options again and play, as taps do.
+// The first start opens the options over the main menu; keys (or the pad) pick the quality, move the sliders, go
+// back, open the options again and play, as taps do.
 TEST(MenuScenario, TheKeysWorkTheOptionsAndTheMainMenuFromTheFirstStart) {
     GameTests::StoreWorld w;
     Engine::World& world = *w.world;
@@ -67,6 +67,14 @@ TEST(MenuScenario, TheKeysWorkTheOptionsAndTheMainMenuFromTheFirstStart) {
     EXPECT_EQ(world.Find("Canvas/Panels/Options/Status")->GetComponent<Engine::Text>()->GetText(),
               "Many Cars & Humans (HIGH)");
     EXPECT_EQ(w.store->GetInt("Quality", -1), 2);
+    // The stick (or the arrow keys) moves the sliders: left lowers the sound, up raises the music.
+    ASSERT_TRUE(timeline->LoadString(R"([{"t": 0, "hold": "Horizontal", "value": -1}, {"t": 0.3, "release": "Horizontal"},
+                                         {"t": 0, "hold": "Vertical", "value": 1}, {"t": 0.3, "release": "Vertical"}])",
+                                     "sliders"));
+    timeline->SetTimeOrigin(world.GetTime().UnscaledTime());
+    world.RunFrames(25, 0.02f);
+    EXPECT_NEAR(w.store->GetFloat("soundVolume", -1.0f), 0.8f, 0.03f);
+    EXPECT_NEAR(w.store->GetFloat("musicVolume", -1.0f), 0.55f, 0.03f);
     press("MenuBack");
     EXPECT_EQ(active(), App::GUI::PanelType::MainMenu);
     EXPECT_FALSE(input.ContextActive("Options"));
