@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
+#include "game/spawn/Despawner.h"
 #include "game/weapons/FireManager.h"
 
 namespace App::AI {
@@ -18,12 +19,15 @@ void FiresMonitor::Update() {
 
 void FiresMonitor::Refresh() {
     fires.clear();
-    // Only wrecks burn so far. A burning vehicle that is not a wreck is to be listed only while its despawner
-    // keeps it in the city; that test comes with the spawners' despawner.
-    for (Engine::GameObject* vehicle : ServiceLocator::GetTaggedObjects(Tags::Vehicle))
-        if (Util::FireManager* fire = vehicle->GetComponent<Util::FireManager>();
-            fire && fire->IsInFire() && fire->IsWreck())
-            fires.emplace_back(fire);
+    // A burning car that is not a wreck yet is listed only while its despawner runs: the one set on fire for the
+    // player's fire mission (its despawner held off) is the player's to put out, and a car parked in the scene
+    // (no despawner) burns out unattended.
+    for (Engine::GameObject* vehicle : ServiceLocator::GetTaggedObjects(Tags::Vehicle)) {
+        Util::FireManager* fire = vehicle->GetComponent<Util::FireManager>();
+        if (!fire || !fire->IsInFire()) continue;
+        const Spawn::Despawner* despawner = fire->IsWreck() ? nullptr : vehicle->GetComponent<Spawn::Despawner>();
+        if (fire->IsWreck() || (despawner && despawner->IsEnabled())) fires.emplace_back(fire);
+    }
 }
 
 Util::FireManager* FiresMonitor::FindFireWithinDistance(const Engine::Vec3& origin, float maxDistance) const {

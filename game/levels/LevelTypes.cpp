@@ -4,6 +4,7 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/levels/FiretruckDispatching.h"
 #include "game/levels/MissionLabel.h"
 #include "game/levels/MissionManager.h"
 #include "game/levels/MissionTimeLabel.h"
@@ -48,6 +49,7 @@ void RegisterLevelTypes() {
         .Method("NextLevel", &QuestsManager::NextLevel)
         .Method("GameFinish", &QuestsManager::GameFinish);
     r.Register<Missions::MissionManager>("MissionManager").Base<Engine::Behaviour>();
+    r.Register<Missions::FiretruckDispatching>("FiretruckDispatching").Base<Engine::Behaviour>();
     r.Register<Missions::MissionLabel>("MissionLabel").Base<Engine::Behaviour>();
     r.Register<Missions::MissionTimeLabel>("MissionTimeLabel").Base<Engine::Behaviour>();
 }

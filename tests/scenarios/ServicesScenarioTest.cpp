@@ -3,7 +3,9 @@
 // gets up, and the paramedic walks back and drives the ambulance on. A fire truck in the traffic finds a burning
 // wreck in the street ahead, drives up with its siren on, stops short of it and puts the fire out with its water
 // cannon. The player at the wheel of a fire truck aims its turret with the camera and puts out a burning wreck with
-// the water button; out of the truck, the turret turns back to rest.
+// the water button; out of the truck, the turret turns back to rest. At the wheel of a fire truck the player gets a
+// fire mission 4 s later: a car burning at least 200 m away, marked on the map, with a reward and a time growing
+// with the distance, paid when the fire is out; the next mission comes 4 s after, and leaving the truck fails it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +18,12 @@
 #include "game/ai/FiretruckAI.h"
 #include "game/ai/RescuerAIModule.h"
 #include "game/core/Health.h"
+#include "game/economy/PlayerSaveEntity.h"
+#include "game/economy/SaveEntities.h"
+#include "game/gui/map/MiniMap.h"
+#include "game/levels/FiretruckDispatching.h"
+#include "game/levels/MissionManager.h"
+#include "game/spawn/Despawner.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/RagdollHelper.h"
 #include "game/vehicles/CarDriver.h"
@@ -228,4 +236,66 @@ TEST(ServicesScenario, ThePlayerAimsTheFireTrucksTurretWithTheCameraAndPutsAFire
     city.Run(3.0f);
     EXPECT_NEAR(tower->Yaw(), 0.0f, 0.5f) << "back at rest";
     EXPECT_NEAR(tower->Elevation(), 0.0f, 0.5f);
+}
+
+TEST(ServicesScenario, AtTheWheelOfAFireTruckThePlayerGetsAFireMission200MetresAwayThatPaysWhenTheFireIsOut) {
+    using App::Missions::FiretruckDispatching;
+    Scenario::TrafficCity city;
+    ASSERT_TRUE(city.loaded);
+    auto* missions = city.world->FindObjectOfType<App::Missions::MissionManager>();
+    auto* map = city.world->FindObjectOfType<App::GUI::MiniMap>();
+    auto save = city.world->FindObjectOfType<App::SaveSystem::SaveEntities>()->PlayerSave();
+    ASSERT_TRUE(missions && map && save);
+    const int coins = save->score;
+    Engine::GameObject* truck = city.world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(
+        *city.world, "car_firetruck", AlongStreet(*city.world, 0.0f, 3.5f), Engine::Math::Euler(0.0f, 90.0f, 0.0f));
+    auto* dispatching = truck->GetComponent<FiretruckDispatching>();
+    auto* driver = city.Player()->GetComponent<App::Vehicles::CarDriver>();
+    city.Run(0.5f);
+    driver->RunDirectlySitting(truck->GetComponent<App::Vehicles::VehicleComponents>());
+    city.Run(FiretruckDispatching::OrderDelay - 0.2f);
+    EXPECT_FALSE(dispatching->isTargeted) << "not before 4 s";
+    city.Run(0.4f);
+    ASSERT_TRUE(dispatching->isTargeted);
+    App::Util::FireManager* fire = dispatching->targetFireManager.Get();
+    ASSERT_TRUE(fire && fire->IsInFire());
+    const float d = Engine::Math::Distance(fire->GetTransform().Position(), truck->GetTransform().Position());
+    // Its road node lies at least 200 m away; the car stands in a lane beside the node.
+    EXPECT_GE(d, FiretruckDispatching::MinimalDistance - Scenario::TrafficCity::RoadHalfWidth);
+    EXPECT_TRUE(missions->CompareMission(dispatching->missionKey));
+    EXPECT_EQ(missions->GetRewards(), FiretruckDispatching::RewardFor(d));
+    const nlohmann::json mission = Engine::RunReport::Build(*city.world)["mission"]["current"];
+    EXPECT_EQ(mission["job"], "Extinguish the fire.");
+    EXPECT_EQ(mission["kind"], "fire");
+    EXPECT_NEAR(mission["timeLeft"].get<float>(), FiretruckDispatching::TimeFor(d), 0.6f);
+    EXPECT_TRUE(map->HasTarget());
+    EXPECT_LT(Flat(map->Target(), fire->GetTransform().Position()), 0.5f) << "the burning car is marked on the map";
+    auto* despawner = fire->GetComponent<App::Spawn::Despawner>();
+    ASSERT_TRUE(despawner);
+    EXPECT_FALSE(despawner->IsEnabled()) << "the car stays until the mission is over";
+
+    // Water on it (the fire truck's jet, tested above, gives it two seconds of water): the mission is won.
+    fire->CoolDown(App::Util::FireManager::MinimalEstinguishTime + 0.1f);
+    city.Run(0.1f);
+    EXPECT_FALSE(missions->CompareMission(dispatching->missionKey));
+    EXPECT_EQ(save->score, coins + FiretruckDispatching::RewardFor(d));
+    EXPECT_TRUE(despawner->IsEnabled()) << "the burnt car is left to the despawner";
+    EXPECT_FALSE(map->HasTarget());
+    EXPECT_EQ(Engine::RunReport::Build(*city.world)["mission"]["succeeded"], 1);
+
+    // The next mission 4 s later; leaving the truck behind fails it and pays nothing.
+    city.Run(FiretruckDispatching::OrderDelay + 0.2f);
+    ASSERT_TRUE(dispatching->isTargeted);
+    const int key = dispatching->missionKey;
+    EXPECT_TRUE(missions->CompareMission(key));
+    driver->Stop();
+    city.Run(2.0f);
+    const Vec3 away = AlongStreet(*city.world, 40.0f, -9.0f);
+    city.Player()->GetTransform().SetPosition(away);
+    if (auto* body = city.Player()->GetComponent<Engine::Rigidbody>()) body->SetPosition(away);
+    city.Run(0.5f);
+    EXPECT_FALSE(missions->CompareMission(key));
+    EXPECT_FALSE(dispatching->isTargeted);
+    EXPECT_EQ(save->score, coins + FiretruckDispatching::RewardFor(d));
+    EXPECT_EQ(Engine::RunReport::Build(*city.world)["mission"]["failed"], 1);
 }

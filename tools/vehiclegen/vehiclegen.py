@@ -410,11 +410,13 @@ def water_cannon(s):
 def service(s):
     """The duty a service vehicle carries under the traffic brain and, for the fire truck, in the player's hands:
     the ambulance looks for the dead and lets its paramedic out to them; the fire truck looks for burning
-    vehicles and puts them out with its water cannon, which the player aims with the camera."""
+    vehicles and puts them out with its water cannon, which the player aims with the camera; at the player's
+    wheel it gets fire missions."""
     if s.style == "van":
         return [{"type": "AmbulanceAI"}], []
     if s.style == "truck":
-        return [{"type": "FiretruckAI"}, {"type": "PlayerFiretruckControl"}], water_cannon(s)
+        return [{"type": "FiretruckAI"}, {"type": "PlayerFiretruckControl"}, {"type": "FiretruckDispatching"}],\
+            water_cannon(s)
     return [], []
 
 

@@ -35,3 +35,27 @@ TEST(FiresMonitorTest, ListsBurningWrecksAndSkipsFiresThatAreGone) {
     w.Run(0.1f);
     EXPECT_EQ(monitor.FindFireWithinDistance(origin, 100.0f), far);
 }
+
+// A car burning before it explodes is the fire brigade's only while its despawner runs: the car set on fire for the
+// player's mission (its despawner held off) and a car without one are left alone.
+TEST(FiresMonitorTest, ListsABurningCarOnlyWhileItsDespawnerRuns) {
+    auto car = [](const std::string& name, float x, const std::string& despawner) {
+        return R"(, {"template": "car_sedan", "name": ")" + name + R"(", "position": [)" + std::to_string(x) +
+               R"(, 0, 20], "components": [)" + despawner + "]}";
+    };
+    PerceptionTests::PerceptionWorld w(R"(, {"name": "Fire Services", "components": [{"type": "FiresMonitor"}]})" +
+                                       car("Traffic", -10.0f, R"({"type": "Despawner", "vehicle": true})") +
+                                       car("Mission", 0.0f, R"({"type": "Despawner", "vehicle": true, "enabled": false})") +
+                                       car("Parked", 10.0f, ""));
+    w.Run(0.1f);
+    for (const char* name : {"Traffic", "Mission", "Parked"}) {
+        App::Health& health = w.HealthOf(name);
+        health.ApplyDamage(health.maxHealth * 0.5f, 0, nullptr);
+    }
+    w.Run(FiresMonitor::CheckInterval);
+    auto& monitor = *w.world->FindObjectOfType<FiresMonitor>();
+    for (const char* name : {"Traffic", "Mission", "Parked"})
+        ASSERT_TRUE(w.Named(name).GetComponent<App::Util::FireManager>()->IsInFire()) << name;
+    ASSERT_EQ(monitor.fires.size(), 1u);
+    EXPECT_EQ(monitor.fires[0].Get(), w.Named("Traffic").GetComponent<App::Util::FireManager>());
+}

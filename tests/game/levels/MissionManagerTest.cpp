@@ -13,6 +13,7 @@
 #include "game/SaveTestSupport.h"
 #include "game/economy/PlayerSaveEntity.h"
 #include "game/economy/SaveEntities.h"
+#include "game/levels/FiretruckDispatching.h"
 #include "game/levels/MissionLabel.h"
 #include "game/levels/MissionManager.h"
 #include "game/levels/MissionTimeLabel.h"
@@ -147,4 +148,18 @@ TEST_F(MissionManagerTest, ASuccessPaysTheRewardIntoTheCoinsAndSavesThem) {
     Missions().SetRewards(nothing, -5);
     EXPECT_TRUE(Missions().FinishMission(nothing, true));
     EXPECT_EQ(Coins(), 77) << "a reward of 0 or below pays nothing";
+}
+
+TEST(FireMissionTest, TheRewardAndTheTimeGrowWithTheDistanceOfTheFire) {
+    using App::Missions::FiretruckDispatching;
+    struct Case {
+        float distance;
+        int reward;
+        float seconds;
+    } cases[] = {{480.0f, 77, 120.0f}, {500.0f, 80, 120.0f}, {200.0f, 32, 90.0f}, {1000.0f, 160, 210.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        EXPECT_EQ(FiretruckDispatching::RewardFor(c.distance), c.reward);
+        EXPECT_FLOAT_EQ(FiretruckDispatching::TimeFor(c.distance), c.seconds);
+    }
 }
