@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/player/PlayerAnimatorHandler.h"
 
@@ -203,9 +204,33 @@ void CharacterControl::OnAnimatorMove() {
     Engine::Rigidbody* body = m_Body.Get();
     const float dt = GetWorld().GetTime().DeltaTime();
     if (!animator || !body || !m_IsGrounded || dt <= 0.0f) return;
-    Engine::Vec3 v = animator->DeltaPosition() * m_MoveSpeedMultiplier / dt;
+    Engine::Vec3 v = AlongHeavyBodies(animator->DeltaPosition() * m_MoveSpeedMultiplier / dt);
     v.y = body->Velocity().y;
     body->SetVelocity(v);
+}
+
+void CharacterControl::NoteHeavyContact(const Engine::Collision& collision) {
+    const Engine::Rigidbody* other = collision.rigidbody.Get();
+    const Engine::Rigidbody* own = m_Body.Get();
+    if (!other || !own || other == own || other->IsKinematic() || other->Mass() < HeavyMassRatio * own->Mass()) return;
+    const float now = GetWorld().GetTime().FixedTime();
+    for (const Engine::ContactPoint& contact : collision.contacts) {
+        Engine::Vec3 n(contact.normal.x, 0.0f, contact.normal.z);
+        const float length = glm::length(n);
+        if (length < 1e-3f) continue;  // under or over it: nothing to walk into
+        heavyContacts[nextHeavyContact] = {n / length, now};
+        nextHeavyContact = (nextHeavyContact + 1) % heavyContacts.size();
+    }
+}
+
+Engine::Vec3 CharacterControl::AlongHeavyBodies(Engine::Vec3 velocity) {
+    const float now = GetWorld().GetTime().FixedTime();
+    for (const HeavyContact& contact : heavyContacts) {
+        if (contact.seenAt < 0.0f || now - contact.seenAt > HeavyContactMemory) continue;
+        const float into = -glm::dot(velocity, contact.normal);
+        if (into > 0.0f) velocity += contact.normal * into;
+    }
+    return velocity;
 }
 
 }  // namespace App::Player

@@ -3,6 +3,12 @@
 // calls Move once per physics step with a world-space direction; speed on the ground comes from the animation's
 // root motion, turning and jumping from here. `optimizedForAI` drops the ground ray, the own turning, the
 // run-cycle leg and the footsteps, which crowds of pedestrians cannot afford.
+//
+// Nobody shoves a car by walking into it: against a body of HeavyMassRatio times the character's mass or more
+// the walk keeps only what runs along the body; lighter bodies (a barrel, a ragdoll) are pushed along as before.
+// A contact steers the walks for HeavyContactMemory seconds after it was seen: the solver parts the two every
+// other step, and a walk at full speed into the body in between would shove it all the same.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,6 +71,11 @@ public:
     const std::vector<std::shared_ptr<Engine::AudioClip>>& FootstepClips() const { return footstepClips; }
 
     void OnAnimatorMove() override;
+    void OnCollisionEnter(const Engine::Collision& collision) override { NoteHeavyContact(collision); }
+    void OnCollisionStay(const Engine::Collision& collision) override { NoteHeavyContact(collision); }
+
+    static constexpr float HeavyMassRatio = 5.0f;
+    static constexpr float HeavyContactMemory = 0.15f;  // s
 
 protected:
     void Awake() override;
@@ -74,6 +85,9 @@ private:
     void ProgressStepCycle(float speed);
     void PlayFootStepAudio();
     void LoadFootstepClips();
+    void NoteHeavyContact(const Engine::Collision& collision);
+    // Takes off the walk what would run into the heavy bodies touched lately.
+    Engine::Vec3 AlongHeavyBodies(Engine::Vec3 velocity);
 
     Engine::Ref<Engine::Rigidbody> m_Body;
     Engine::Ref<Engine::Animator> m_Animator;
@@ -81,6 +95,14 @@ private:
     Engine::Ref<Engine::CapsuleCollider> m_Capsule;
     Engine::Ref<PlayerAnimatorHandler> animatorHandler;
     std::vector<std::shared_ptr<Engine::AudioClip>> footstepClips;
+
+    // The last horizontal contact normals, from a heavy body towards the character, and when each was seen.
+    struct HeavyContact {
+        Engine::Vec3 normal{0.0f};
+        float seenAt = -1.0f;
+    };
+    std::array<HeavyContact, 4> heavyContacts{};
+    size_t nextHeavyContact = 0;
 
     int hForward, hTurn, hCrouch, hOnGround, hJump, hJumpLeg;
 };

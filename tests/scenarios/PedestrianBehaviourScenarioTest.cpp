@@ -213,8 +213,9 @@ bool RunUntil(Scenario::PlayerCity& city, F done, float seconds) {
     return done();
 }
 
-// A wanted player sitting in a car: an officer who sees the player walks to the driver's door, waits there, and
-// throws the player out; an officer who does that busts the player, and the game stops.
+// A wanted player sitting in a car: an officer who sees the player walks to the driver's door (round the car, not
+// shoving it), waits there, and throws the player out; an officer who does that busts the player, and the game
+// stops.
 TEST(PedestrianScenario, AnOfficerPullsAWantedPlayerOutOfTheCarAndBustsThePlayer) {
     Scenario::PlayerCity city;
     ASSERT_TRUE(city.loaded);
@@ -230,6 +231,7 @@ TEST(PedestrianScenario, AnOfficerPullsAWantedPlayerOutOfTheCarAndBustsThePlayer
     ASSERT_NE(crime, nullptr);
     crime->SetCrime(crime->criminalityTresholds[0] + 60.0f);  // one star, for half a minute
     const Engine::Vec3 door = vehicle->handleTrigger->Position();
+    const Engine::Vec3 parkedAt = car->GetTransform().Position();
     Engine::GameObject* officer = city.world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(
         *city.world, "policeman", door + Engine::Vec3(-4.0f, 0.05f, -2.0f), Engine::Quat(1, 0, 0, 0));
     ASSERT_NE(officer, nullptr);
@@ -243,6 +245,8 @@ TEST(PedestrianScenario, AnOfficerPullsAWantedPlayerOutOfTheCarAndBustsThePlayer
     EXPECT_LT(Flat(officer->GetTransform().Position(), vehicle->handleTrigger->Position()), 1.5f)
         << "from the driver's door";
     EXPECT_EQ(city.world->GetTime().TimeScale(), 0.0f);
+    // He came round the car's back to the door: a man walking into a car does not shove it down the street.
+    EXPECT_LT(Flat(car->GetTransform().Position(), parkedAt), 1.0f);
 }
 
 }  // namespace
