@@ -1,11 +1,13 @@
 // The heads-up display follows the game: the coin counter after a change of coins, the stars after a crime, the
 // health, energy and armour bars after damage and after the player model switches characters (the bars bind to
-// the new character's parts and no longer move with the old one's), and the car dashboard's gear and needle.
+// the new character's parts and no longer move with the old one's), the car dashboard's gear and needle, and the
+// floating messages of coins gained and spent.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "engine/ui/FloatingText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ai/CrimeManager.h"
@@ -16,6 +18,7 @@
 #include "game/economy/PlayerSaveEntity.h"
 #include "game/economy/SaveEntities.h"
 #include "game/gui/CarDashboard.h"
+#include "game/gui/CommonHud.h"
 #include "game/gui/CrimeMeter.h"
 #include "game/player/PlayerModel.h"
 #include "game/vehicles/traffic/AIVehicle.h"
@@ -157,4 +160,32 @@ TEST(HudTest, TheDashboardShowsTheGearAndTurnsTheNeedle) {
     }
     struct { float rpm, angle; } needles[] = {{4000.0f, -25.0f}, {0.0f, 175.0f}, {5300.0f, -90.0f}, {9000.0f, -90.0f}};
     for (const auto& n : needles) EXPECT_FLOAT_EQ(GUI::CarDashboard::NeedleAngle(n.rpm), n.angle) << n.rpm;
+}
+
+// Coins loaded from the store say nothing; a gun bought for 1,500 says so in white, a reward of 1,000 in green, in
+// grouped thousands; a save that only changes the armour says nothing.
+TEST(HudTest, CoinMessagesTellEachChangeOfTheSavedCoinsOnceInGroupedThousands) {
+    GameTests::StoreWorld w;
+    w.store->SetInt("SaveRoot>playerSave|Param:score", 3000);
+    TestSupport::BuildScene(*w.world, R"({"objects": [{"name": "Services", "components": [{"type": "SaveEntities"}]},
+      {"name": "Messages", "components": [{"type": "FloatingText"}, {"type": "CommonHud"}]}]})");
+    w.world->RunFrames(1, Frame);
+    auto save = ServiceLocator::Get<SaveSystem::SaveEntities>()->PlayerSave();
+    ASSERT_EQ(save->score, 3000);
+    const auto& items = w.world->FindObjectOfType<Engine::FloatingText>()->Items();
+    EXPECT_TRUE(items.empty());
+
+    save->score -= 1500;
+    save->Save(false);
+    save->score += 1000;
+    save->Save(false);
+    save->armor = 0.5f;
+    save->Save(false);
+    save->Save(false);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].text, "-$1,500");
+    EXPECT_EQ(items[0].colour, GUI::CommonHud::White);
+    EXPECT_EQ(items[1].text, "+$1,000");
+    EXPECT_EQ(items[1].colour, GUI::CommonHud::Green);
+    EXPECT_FLOAT_EQ(items[1].stay, GUI::CommonHud::StayTime);
 }
