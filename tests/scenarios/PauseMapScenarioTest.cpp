@@ -2,7 +2,7 @@
 // pause control (Escape) pauses (the wanted level stops wearing off) and the resume control resumes (it wears off
 // again); the big map opened from the pause screen slows the game to a thousandth, opens over the player, drags
 // and zooms, and its exit goes back to a game still paused; opened while playing, it gives back a game that runs
-// at full speed.
+// at full speed; opened while driving, it gives back the driving panel.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +14,7 @@
 #include "game/core/Pauser.h"
 #include "game/gui/panels/MapPanel.h"
 #include "game/gui/panels/PanelsManager.h"
+#include "game/vehicles/CarDriver.h"
 #include "scenarios/PlayerCityScenario.h"
 
 using App::GUI::PanelType;
@@ -110,4 +111,26 @@ TEST(PauseMapScenario, PauseFreezesTheGameAndTheMapGivesBackThePausedOrRunningGa
     city.Run(0.4f);
     ASSERT_TRUE(city.Panels().CompareActivePanel(PanelType::Game));
     EXPECT_FLOAT_EQ(city.TimeScale(), 1.0f);
+}
+
+TEST(PauseMapScenario, TheMapOpenedWhileDrivingGivesBackTheDrivingPanel) {
+    PauseCity city;
+    ASSERT_TRUE(city.loaded);
+    city.Settle();
+    auto* driver = city.Player()->GetComponent<App::Vehicles::CarDriver>();
+    city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
+    for (int i = 0; i < 1200 && !driver->SittingInVehicle(); ++i) city.Run(Scenario::PlayerCity::FrameTime);
+    ASSERT_TRUE(driver->SittingInVehicle());
+    city.Run(0.2f);
+    ASSERT_TRUE(city.Panels().CompareActivePanel(PanelType::Vehicle));
+
+    city.Play(R"([{"t": 0.0, "press": "MapButton"}, {"t": 0.3, "press": "MapButton"}])");
+    city.Run(0.1f);
+    ASSERT_TRUE(city.Panels().CompareActivePanel(PanelType::Map));
+    EXPECT_FALSE(city.Shown("HUD/Mini Map"));
+    city.Run(0.4f);
+    EXPECT_TRUE(city.Panels().CompareActivePanel(PanelType::Vehicle));
+    EXPECT_FLOAT_EQ(city.TimeScale(), 1.0f);
+    EXPECT_TRUE(city.Shown("HUD/Mini Map"));
+    EXPECT_TRUE(driver->SittingInVehicle());
 }
