@@ -1,7 +1,7 @@
 // Motorbikes in the real city: the player gets on the parked motorbike, rides it a hundred metres down the street,
 // leans into a turn and is thrown off in a hard crash; a traffic motorbike keeps to its lanes and turns at the
 // junctions, and lets its rider off once it is damaged; a kick throws a rider off; the spawners' motorbikes ride
-// with civilians on one kind and officers on duty on the other.
+// with civilians on one kind and officers on duty on the other; the player throws a rider off and rides away.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "FireCityScenario.h"
 #include "TrafficCityScenario.h"
 #include "engine/data/RunReport.h"
+#include "engine/ui/Text.h"
 #include "game/ai/AITransitions.h"
 #include "game/ai/PoliceAIModule.h"
 #include "game/ai/PoliceCarAI.h"
@@ -265,6 +266,42 @@ TEST(MotorbikeScenario, AKickThrowsTheRiderOff) {
     city.Run(0.5f);
     // Thrown away from the kicker, over the bike (which the kick pushes too) towards the pavement.
     EXPECT_GT(glm::dot(ragdoll->pelvis->Position() - seat, -right), 3.0f);
+}
+
+TEST(MotorbikeScenario, ThePlayerThrowsTheRiderOffAMotorbikeAndRidesItAway) {
+    MotorbikeCity city;
+    ASSERT_TRUE(city.loaded);
+    city.ClearStreets();
+    city.Settle();
+    Engine::GameObject* bike = city.world->Find("Parked Police Motorbike");
+    ASSERT_TRUE(bike);
+    auto* vehicle = bike->GetComponent<VehicleComponents>();
+    TestSupport::BuildScene(*city.world, R"({"objects": [{"template": "driver", "name": "Rider"}]})");
+    Engine::GameObject* crew = city.world->Find("Rider");
+    city.Run(0.1f);
+    crew->GetComponent<BikeDriver>()->RunDirectlySitting(vehicle);
+    city.Run(0.5f);
+    ASSERT_EQ(vehicle->driver.Get(), &crew->GetTransform());
+    ASSERT_EQ(vehicle->aiVehicle->vehicleStatus, VehicleStatus::AI);
+
+    Engine::GameObject* player = city.Player();
+    auto* driver = player->GetComponent<BikeDriver>();
+    city.PutPlayerAt(vehicle->handleTrigger->Position() + Vec3(0.0f, 0.1f, 0.0f), 90.0f);
+    city.Run(0.3f);
+    city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
+    ASSERT_TRUE(city.RunUntil([&] { return driver->SittingInVehicle() && vehicle->driver.Get() == &player->GetTransform(); }, 8.0f));
+    EXPECT_EQ(vehicle->aiVehicle->vehicleStatus, VehicleStatus::Player);
+    // The rider lies beside the bike, alive, and the quests count the motorbike taken.
+    EXPECT_FALSE(crew->GetComponent<BikeDriver>()->running);
+    EXPECT_EQ(crew->GetTransform().Parent(), nullptr);
+    EXPECT_FALSE(crew->GetComponent<App::Health>()->Dead());
+    EXPECT_LT(glm::distance(crew->GetTransform().Position(), vehicle->handleTrigger->Position()), 2.5f);
+    EXPECT_EQ(city.world->Find("HUD/Quests/Bikes")->GetComponent<Engine::Text>()->GetText(), "获得自行车: 1/2");
+
+    const Vec3 start = bike->GetTransform().Position();
+    city.Play(R"([{"t": 0, "hold": "Vertical", "value": 1}])");
+    EXPECT_TRUE(city.RunUntil([&] { return glm::distance(bike->GetTransform().Position(), start) > 30.0f; }, 8.0f));
+    EXPECT_TRUE(driver->SittingInVehicle());
 }
 
 // The city's spawners with their car lists emptied, so that every vehicle they put down is one of the two
