@@ -1,7 +1,7 @@
 // The city's panels as a player works them: the on-foot panel with its stick and buttons at start; the pause key,
 // the pause button and the pause panel's buttons, tapped or pressed, stop and resume the game and lead back to
 // the menu; getting into a car brings the driving panel and getting out the on-foot panel again, with the fly and
-// laser buttons of a hero who has those powers.
+// laser buttons of a hero who has those powers; flying shows the flying panel with its up and down buttons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,5 +112,26 @@ TEST(PanelsScenario, GettingIntoTheCarShowsTheDrivingPanelAndGettingOutTheOnFoot
     EXPECT_TRUE(city.Shown("Panels/Game/Jump Button"));
     // The hero can fly and burn with its eyes: those buttons come back too.
     EXPECT_TRUE(city.Shown("Shared/Fly Button"));
+    EXPECT_TRUE(city.Shown("Shared/Laser Button"));
+}
+
+TEST(PanelsScenario, FlyingShowsTheFlyingPanelWithItsUpAndDownButtonsAndLandingTheOnFootPanel) {
+    PanelsCity city;
+    ASSERT_TRUE(city.loaded);
+    city.Settle();
+    city.Press("FlyButton");
+    city.Run(0.5f);
+    ASSERT_TRUE(city.Panels().CompareActivePanel(PanelType::Flying));
+    for (const char* shown : {"Panels/Flying/Fly Up Button", "Panels/Flying/Fly Down Button", "Shared/Fly Button",
+                              "Shared/Left Joystick", "Camera Pad", "Pause Button"})
+        EXPECT_TRUE(city.Shown(shown)) << shown;
+    for (const char* gone : {"Panels/Game/Jump Button", "Shared/Vehicle Button", "Shared/Laser Button"})
+        EXPECT_FALSE(city.Shown(gone)) << gone;
+    // Down to the ground: back on foot.
+    city.Play(R"([{"t": 0, "hold": "FlyDownButton"}])");
+    ASSERT_TRUE(RunUntil(city, [&] { return city.Panels().CompareActivePanel(PanelType::Game); }, 10.0f));
+    city.Play(R"([{"t": 0, "release": "FlyDownButton"}])");
+    city.Run(0.2f);
+    EXPECT_TRUE(city.Shown("Panels/Game/Jump Button"));
     EXPECT_TRUE(city.Shown("Shared/Laser Button"));
 }
