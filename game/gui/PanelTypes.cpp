@@ -27,6 +27,7 @@
 #include "game/gui/panels/BasicPanel.h"
 #include "game/gui/panels/BicyclePanel.h"
 #include "game/gui/panels/GamePanel.h"
+#include "game/gui/panels/HelicopterPanel.h"
 #include "game/gui/panels/MapPanel.h"
 #include "game/gui/panels/PanelsManager.h"
 #include "game/gui/panels/VehiclePanel.h"
@@ -81,6 +82,7 @@ void RegisterPanelTypes() {
         .Base<Panels::AbstractPanel>()
         .Field("attackButton", &Panels::VehiclePanel::attackButton);
     r.Register<Panels::BicyclePanel>("BicyclePanel").Base<Panels::AbstractPanel>();
+    r.Register<Panels::HelicopterPanel>("HelicopterPanel").Base<Panels::AbstractPanel>();
     r.Register<Panels::MapPanel>("MapPanel")
         .Base<Panels::AbstractPanel>()
         .Field("moveMap", &Panels::MapPanel::moveMap)

@@ -5,6 +5,10 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Health.h"
+#include "game/gui/CrossHairView.h"
+#include "game/gui/HelicopterCamera.h"
+#include "game/gui/SharedGui.h"
+#include "game/gui/panels/PanelsManager.h"
 #include "game/player/CharacterModesHandler.h"
 #include "game/vehicles/HelicopterDriver.h"
 #include "game/vehicles/VehicleComponents.h"
@@ -79,6 +83,15 @@ TEST(HelicopterScenario, TakesOffToItsFlyingHeightFliesTwoHundredMetresFiresTheM
     EXPECT_EQ(modes->GetRunningMode(), CharacterMode::Helicopter);
     EXPECT_STREQ(city.manager->State(), "climbing");
     EXPECT_FALSE(driver->CanLand()) << "no landing during the climb";
+    auto* panels = city.world->FindObjectOfType<App::GUI::PanelsManager>();
+    auto* camera = city.world->FindObjectOfType<App::Camera::HelicopterCamera>();
+    ASSERT_TRUE(panels && camera);
+    EXPECT_EQ(panels->ActivePanelType(), App::GUI::PanelType::Helicopter) << "the cockpit panel";
+    EXPECT_TRUE(camera->IsEnabled()) << "the helicopter camera follows it";
+    Engine::GameObject* landButton = city.world->FindObjectOfType<App::GUI::SharedGui>()->vehicleButton.Get();
+    ASSERT_NE(landButton, nullptr);
+    city.Run(0.1f);
+    EXPECT_FALSE(landButton->ActiveSelf()) << "no vehicle button during the climb";
     ASSERT_TRUE(RunUntil(city, [&] { return std::string(city.manager->State()) == "flying"; }, 30.0f));
     EXPECT_NEAR(city.At().y, city.manager->minY, 0.1f);
     EXPECT_NEAR(city.At().x, pad.x, 0.1f) << "straight up";
@@ -113,6 +126,7 @@ TEST(HelicopterScenario, TakesOffToItsFlyingHeightFliesTwoHundredMetresFiresTheM
     city.Run(1.5f);
     minigun->UnregisterOnShot(token);
     EXPECT_GT(shots, 5);
+    EXPECT_TRUE(city.world->FindObjectOfType<App::GUI::CrossHairView>()->Shown()) << "the minigun aims at the cross-hair";
 
     // Out of reach of the ground (more than 30 m above the street) the vehicle button does nothing: nobody jumps
     // out of a flying helicopter.
@@ -122,6 +136,8 @@ TEST(HelicopterScenario, TakesOffToItsFlyingHeightFliesTwoHundredMetresFiresTheM
     city.helicopter->GetTransform().SetPosition(high);
     body->SetPosition(high);
     EXPECT_FALSE(driver->CanLand());
+    city.Run(0.1f);
+    EXPECT_FALSE(landButton->ActiveSelf()) << "nor too high above the street";
     city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
     city.Run(1.0f);
     EXPECT_STREQ(city.manager->State(), "flying");
@@ -132,6 +148,8 @@ TEST(HelicopterScenario, TakesOffToItsFlyingHeightFliesTwoHundredMetresFiresTheM
     city.helicopter->GetTransform().SetPosition(flying);
     body->SetPosition(flying);
     ASSERT_TRUE(driver->CanLand());
+    city.Run(0.1f);
+    EXPECT_TRUE(landButton->ActiveSelf()) << "within reach of the street the vehicle button lands";
     city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
     ASSERT_TRUE(RunUntil(city, [&] { return !driver->running; }, 30.0f));
     EXPECT_STREQ(city.manager->State(), "parked");
@@ -140,6 +158,8 @@ TEST(HelicopterScenario, TakesOffToItsFlyingHeightFliesTwoHundredMetresFiresTheM
     EXPECT_EQ(city.vehicle->driver.Get(), nullptr);
     EXPECT_LT(glm::distance(city.Position(), city.vehicle->handleTrigger->Position()), 1.5f) << "beside the door";
     EXPECT_TRUE(App::Vehicles::VehicleReport::Build(*city.world)["playerVehicle"].is_null());
+    EXPECT_EQ(panels->ActivePanelType(), App::GUI::PanelType::Game) << "the on-foot panel is back";
+    EXPECT_FALSE(camera->IsEnabled());
 }
 
 // Shot down with the player at the controls, at its flying height: it spins with its rotor on fire, falls, blows

@@ -275,7 +275,7 @@ def panel_button(name, pos, size, label, components, control, context):
 
 
 # The shared widgets' kinds, as the panels list them.
-VEHICLE_BUTTON, MINI_MAP, PAUSE_BUTTON, LEFT_JOYSTICK, CROSSHAIR, FLY_BUTTON = 0, 1, 2, 4, 5, 7
+VEHICLE_BUTTON, MINI_MAP, PAUSE_BUTTON, LEFT_JOYSTICK, FLY_BUTTON = 0, 1, 2, 4, 7
 # Where the camera pad lies: every panel the player moves in shows it.
 CAMERA_PAD = "/HUD/Camera Pad"
 
@@ -707,8 +707,8 @@ def cockpit():
 
 def cockpit_panel():
     """The cockpit panel while the player flies the helicopter: the turn-and-lever stick bottom right with the
-    minigun button beside it, and of the shared widgets the flying stick, the vehicle button (it lands), the
-    mini-map, the pause button and the cross-hair."""
+    minigun button beside it, and of the shared widgets the flying stick, the mini-map, the pause button, the
+    cross-hair and, while the helicopter can land, the vehicle button."""
     right = [1, 0]
     stick = {"name": "Cockpit Stick", "components": [
         {"type": "RectTransform", "anchorMin": right, "anchorMax": right, "pivot": [0.5, 0.5],
@@ -717,8 +717,7 @@ def cockpit_panel():
          "deadZone": 0.1}]}
     return {"name": "Helicopter", "active": False, "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        {"type": "BasicPanel", "panelType": 10,
-         "visibleSharedGuiTypes": [VEHICLE_BUTTON, MINI_MAP, PAUSE_BUTTON, LEFT_JOYSTICK, CROSSHAIR]}], "children": [
+        {"type": "HelicopterPanel"}], "children": [
         stick, touch_button("Minigun Button", right, [-360, 160], "FIRE", control="MiniGunButton")]}
 
 
