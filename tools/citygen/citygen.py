@@ -982,10 +982,10 @@ def garage(name, number, front, faces):
 
 
 def clothes_panel():
-    """The clothes shop's panel: a tab for each kind of clothes along the top, the kind being edited under them,
+    """The clothes shop's panel: a tab for each kind of clothes along the top, the kind being edited at the bottom,
     arrows at the sides to flip through its items, and at the bottom the button that buys and puts on the item
     shown ("Buy $" and its price, or "Wear") or, when the item shown is the one worn, the "Worn" marker; the back
-    button at the top left. Keys press the buttons while the panel shows: the arrows flip, Return buys or wears, 1
+    button at the bottom left. Keys press the buttons while the panel shows: the arrows flip, Return buys or wears, 1
     to 7 pick the kind, Escape goes back."""
     def rect(pos, size, anchor=(0.5, 0.5)):
         return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
@@ -1003,12 +1003,13 @@ def clothes_panel():
             + components + [{"type": "ControlButton", "control": control, "context": "ClothesShop"}],
             "children": [text(label, size, font)]}
     kinds = ["Shirt", "Pants", "Hat", "Glasses", "Mask", "Face", "Skin"]
-    tabs = [button(f"{kind} Tab", [-450 + 150 * i, -50], [140, 50], kind,
+    # Below the bars, the coins and the pause button at the top of the display.
+    tabs = [button(f"{kind} Tab", [-500 + 135 * i, -140], [125, 50], kind,
                    [{"type": "SwitchEditedClothesKindButton", "clothesKind": i + 1}], f"ClothesKindButton{i + 1}",
                    anchor=(0.5, 1), font=22)
             for i, kind in enumerate(kinds)]
     kind_label = {"name": "Kind", "components": [
-        rect([0, -120], [400, 40], (0.5, 1)),
+        rect([0, 150], [400, 40], (0.5, 0)),
         {"type": "Text", "text": "", "fontSize": 32, "alignment": 1, "raycastTarget": False}]}
     worn = {"name": "Worn", "components": [rect([0, 80], [300, 70], (0.5, 0))],
             "children": [text("Worn", [300, 70], 30)]}
@@ -1026,8 +1027,8 @@ def clothes_panel():
                             button("Right", [-120, 0], [90, 120], ">", [{"type": "MoveClothesButton", "direction": 1}],
                                    "ClothesRightButton", anchor=(1, 0.5), font=48),
                             worn, wear,
-                            button("Back", [90, -50], [140, 50], "Back", [{"type": "ExitClothesShoppingButton"}],
-                                   "ExitShopButton", anchor=(0, 1))]}
+                            button("Back", [110, 80], [160, 70], "Back", [{"type": "ExitClothesShoppingButton"}],
+                                   "ExitShopButton", anchor=(0, 0))]}
 
 
 def clothes_shop(c0):
