@@ -14,6 +14,7 @@
 #include "game/player/cockpit/CockpitTypes.h"
 #include "game/spawn/SpawnTypes.h"
 #include "game/vehicles/VehicleTypes.h"
+#include "game/vehicles/bicycle/StreetVehicleTypes.h"
 #include "game/vehicles/damage/VehicleDamageTypes.h"
 #include "game/vehicles/motorbike/MotorbikeTypes.h"
 #include "game/vehicles/helicopter/HelicopterTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     Vehicles::Motorbike::RegisterMotorbikeTypes();
     Vehicles::RegisterHelicopterTypes();
     Player::RegisterCockpitTypes();
+    Vehicles::Bicycle::RegisterStreetVehicleTypes();
     // After the player's: the weapons add their data to components the character already names.
     Weapons::RegisterWeaponTypes();
     Weapons::RegisterFireTypes();

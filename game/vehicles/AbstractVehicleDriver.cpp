@@ -21,6 +21,7 @@
 #include "game/player/VehicleHandleSensor.h"
 #include "game/vehicles/DoorReservator.h"
 #include "game/vehicles/VehicleReport.h"
+#include "game/vehicles/bicycle/StreetVehicleModesHelper.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 
 namespace App::Vehicles {
@@ -143,8 +144,9 @@ void AbstractVehicleDriver::Run(bool onlyThrowOut, bool useTargetTrigger, bool p
     moveTowardVehicleHandle = true;
     if (handler) {
         if (GetVehicleType() == VehicleType::Bicycle || GetVehicleType() == VehicleType::Gyroboard) {
-            // Whether someone rides a street vehicle comes with their riding modes; until then nobody does.
-            handler->SetThrowOutDriver(false);
+            const Bicycle::StreetVehicleModesHelper* modes = vehicle->streetVehicleModesHelper.Get();
+            handler->SetThrowOutDriver(modes && (modes->Mode() == Bicycle::StreetVehicleMode::Player ||
+                                                 modes->Mode() == Bicycle::StreetVehicleMode::AI));
         } else if (!passenger) {
             handler->SetThrowOutDriver(Occupied(*vehicle));
         }
@@ -173,6 +175,8 @@ void AbstractVehicleDriver::SetVehicled(bool vehicled, VehicleComponents* vehicl
             if (kept->driver.Get() == &self) {
                 kept->driver.Reset();
                 if (AIVehicle* ai = kept->aiVehicle.Get()) ai->vehicleStatus = VehicleStatus::EmptyOff;
+                if (Bicycle::StreetVehicleModesHelper* modes = kept->streetVehicleModesHelper.Get())
+                    modes->SetEmptyStanding();
             } else if (kept->passenger.Get() == &self) {
                 kept->passenger.Reset();
             }

@@ -14,6 +14,16 @@ const AnimatorState* GyroboardDriver::GetThrowOutDriverState() const {
     return h ? &h->ThrowOutGyroboardDriverState() : nullptr;
 }
 
+const AnimatorState* GyroboardDriver::GetOnState() const {
+    const Player::PlayerAnimatorHandler* h = Handler();
+    return h ? &h->GetOnGyroboardState() : nullptr;
+}
+
+const AnimatorState* GyroboardDriver::GetOffState() const {
+    const Player::PlayerAnimatorHandler* h = Handler();
+    return h ? &h->GetOffGyroboardState() : nullptr;
+}
+
 bool GyroboardDriver::GetUseVehicleParameter() const {
     const Player::PlayerAnimatorHandler* h = Handler();
     return h && h->UseGyroboard();
@@ -21,6 +31,11 @@ bool GyroboardDriver::GetUseVehicleParameter() const {
 
 void GyroboardDriver::SetUseVehicleParameter(bool useVehicle) {
     if (Player::PlayerAnimatorHandler* h = Handler()) h->SetUseGyroboard(useVehicle);
+}
+
+Engine::Transform* GyroboardDriver::GetOnHandle() const {
+    const VehicleComponents* vehicle = vehicleComponents.Get();
+    return vehicle ? vehicle->handleTrigger.Get() : nullptr;
 }
 
 }  // namespace App::Vehicles

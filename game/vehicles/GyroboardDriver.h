@@ -1,11 +1,11 @@
 #pragma once
-// The driver a character carries for a gyroboard. Riding one does not exist yet: this driver answers for its kind
-// (type, animator states and flag) but refuses every gyroboard, so the character's wiring and mode are complete.
-#include "game/vehicles/AbstractVehicleDriver.h"
+// The driver a character carries for a gyroboard (see StreetVehicleDriver): it steps onto the board from its
+// handle at once and stands on it, its hands on the handlebar when the board has one.
+#include "game/vehicles/StreetVehicleDriver.h"
 
 namespace App::Vehicles {
 
-class GyroboardDriver : public AbstractVehicleDriver {
+class GyroboardDriver : public StreetVehicleDriver {
 public:
     VehicleType GetVehicleType() const override { return VehicleType::Gyroboard; }
     const AnimatorState* GetSittingState() const override;
@@ -14,7 +14,13 @@ public:
     void SetUseVehicleParameter(bool useVehicle) override;
 
 protected:
-    bool CanRide() const override { return false; }
+    const AnimatorState* GetOnState() const override;
+    const AnimatorState* GetOffState() const override;
+    float GetOnMoveFrom() const override { return 0.0f; }
+    Engine::Transform* GetOnHandle() const override;
+    void PlaceLimbs(Engine::Animator& animator, const VehicleComponents& vehicle) override {
+        HoldHandles(animator, vehicle);
+    }
 };
 
 }  // namespace App::Vehicles

@@ -10,6 +10,8 @@
 #include "game/vehicles/GyroboardDriver.h"
 #include "game/vehicles/HelicopterDriver.h"
 #include "game/vehicles/IFollowingVehicle.h"
+#include "game/vehicles/bicycle/AIBicycleController.h"
+#include "game/vehicles/bicycle/AIGyroboardController.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 
 namespace App::Vehicles {
@@ -73,8 +75,8 @@ bool VehicleComponents::OpenableVelocity() const { return SpeedKmh() < OpenableS
 IFollowingVehicle* VehicleComponents::GetFollowingVehicle() {
     if (!followingVehicleLooked) {
         followingVehicleLooked = true;
-        if (type == VehicleType::Gyroboard) followingVehicle = aiGyroboardController;
-        else if (type == VehicleType::Bicycle) followingVehicle = aIBicycleController;
+        if (type == VehicleType::Gyroboard) followingVehicle.Reset(aiGyroboardController.Get());
+        else if (type == VehicleType::Bicycle) followingVehicle.Reset(aIBicycleController.Get());
     }
     return dynamic_cast<IFollowingVehicle*>(followingVehicle.Get());
 }

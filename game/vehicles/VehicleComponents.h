@@ -23,6 +23,11 @@ class AIVehicle;
 class CarSounds;
 class DoorReservator;
 class IFollowingVehicle;
+namespace Bicycle {
+class AIBicycleController;
+class AIGyroboardController;
+class StreetVehicleModesHelper;
+}  // namespace Bicycle
 
 class VehicleComponents : public Engine::Behaviour {
 public:
@@ -56,9 +61,9 @@ public:
     Engine::Ref<Engine::Transform> rightHandle;
     Engine::Ref<Engine::Transform> leftPedal;
     Engine::Ref<Engine::Transform> rightPedal;
-    Engine::Ref<Engine::Behaviour> aIBicycleController;
-    Engine::Ref<Engine::Behaviour> streetVehicleModesHelper;
-    Engine::Ref<Engine::Behaviour> aiGyroboardController;
+    Engine::Ref<Bicycle::AIBicycleController> aIBicycleController;
+    Engine::Ref<Bicycle::StreetVehicleModesHelper> streetVehicleModesHelper;
+    Engine::Ref<Bicycle::AIGyroboardController> aiGyroboardController;
     float sittingBlend = 0.0f;
     std::vector<std::string> deathSoundClips;
     CameraViewSetting cameraViewSetting;

@@ -30,7 +30,7 @@ void VehicleReport::Add(Engine::World& world) {
 
 nlohmann::json VehicleReport::Build(Engine::World& world) {
     nlohmann::json out = nlohmann::json::object();
-    int cars = 0, driven = 0, bikes = 0, ridden = 0;
+    int cars = 0, driven = 0, bikes = 0, ridden = 0, streetVehicles = 0, riders = 0;
     for (const VehicleComponents* vehicle : world.FindObjectsOfType<VehicleComponents>()) {
         if (vehicle->type == VehicleType::Car) {
             ++cars;
@@ -38,12 +38,17 @@ nlohmann::json VehicleReport::Build(Engine::World& world) {
         } else if (vehicle->type == VehicleType::Bike) {
             ++bikes;
             if (vehicle->driver) ++ridden;
+        } else if (vehicle->type == VehicleType::Bicycle || vehicle->type == VehicleType::Gyroboard) {
+            ++streetVehicles;
+            if (vehicle->driver) ++riders;
         }
     }
     out["cars"] = cars;
     out["carsDriven"] = driven;
     out["motorbikes"] = bikes;
     out["motorbikesRidden"] = ridden;
+    out["streetVehicles"] = streetVehicles;
+    out["riders"] = riders;
 
     nlohmann::json player = nullptr;
     const auto* controller = world.FindObjectOfType<Player::PlayerController>();

@@ -12,12 +12,16 @@
 #include "game/vehicles/DoorReservator.h"
 #include "game/vehicles/GyroboardDriver.h"
 #include "game/vehicles/HelicopterDriver.h"
+#include "game/vehicles/StreetVehicleDriver.h"
 #include "game/vehicles/VehicleComponents.h"
-#include "game/vehicles/firetruck/FiretruckTypes.h"
+#include "game/vehicles/bicycle/AIBicycleController.h"
+#include "game/vehicles/bicycle/AIGyroboardController.h"
+#include "game/vehicles/bicycle/StreetVehicleModesHelper.h"
 #include "game/vehicles/car/CarSounds.h"
 #include "game/vehicles/car/CarStopper.h"
 #include "game/vehicles/car/GameControl.h"
 #include "game/vehicles/car/PlayerCarControl.h"
+#include "game/vehicles/firetruck/FiretruckTypes.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 
 namespace App::Vehicles {
@@ -41,8 +45,9 @@ void RegisterVehicleTypes() {
         .Base<AbstractVehicleDriver>()
         .Order(10)
         .Method("OnGetOffBike", &BikeDriver::OnGetOffBike);
-    r.Register<BicycleDriver>("BicycleDriver").Base<AbstractVehicleDriver>();
-    r.Register<GyroboardDriver>("GyroboardDriver").Base<AbstractVehicleDriver>();
+    r.Register<StreetVehicleDriver>("StreetVehicleDriver").Base<AbstractVehicleDriver>().Abstract();
+    r.Register<BicycleDriver>("BicycleDriver").Base<StreetVehicleDriver>().Order(10);
+    r.Register<GyroboardDriver>("GyroboardDriver").Base<StreetVehicleDriver>().Order(10);
     r.Register<HelicopterDriver>("HelicopterDriver").Base<AbstractVehicleDriver>().Order(10);
 
     r.Register<VehicleComponents>("VehicleComponents")

@@ -756,6 +756,17 @@ def parked_cars(c0, road_width):
     return objects
 
 
+def street_vehicles(c0):
+    """A bicycle and a gyroboard left on the pavement east of the start, along the block's south side, out of the
+    way of the walks that set out north or west from the start: the gyroboard facing back west, the bicycle on east,
+    each with ten clear metres of pavement ahead."""
+    pavement = 0.2
+    return [{"template": "bicycle", "name": "Parked Bicycle", "position": r3([c0 + 24, pavement, c0 + 2]),
+             "rotation": [0, 90, 0]},
+            {"template": "gyroboard", "name": "Parked Gyroboard", "position": r3([c0 + 19, pavement, c0 + 2.5]),
+             "rotation": [0, 270, 0]}]
+
+
 def targets(c0):
     """A small range south-east of the start, across the east-west road: the punching dummy between explosive
     barrels with a person standing by, and ammunition for every gun and the grenade kinds at the roadside just
@@ -1161,6 +1172,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
     # one or the heavy one.
     objects.append({"name": "Player Creator", "components": [
         {"type": "PlayerCreator", "playerTemplates": ["player", "player_slim", "player_heavy"]}]})
+    objects.extend(street_vehicles(c0))
     anchors = {"name": "Anchors", "children": [
         road_network(blocks, pitch, half, road_width), {"name": "Shops", "children": [clothes_shop(c0)]}, {"name": "Garages", "children": garages}, {"name": "Taxi Spots"},
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),

@@ -1010,6 +1010,222 @@ def police_helicopter():
 
 
 HELICOPTERS = [("helicopter", player_helicopter), ("police_helicopter", police_helicopter)]
+LAYER_IMPACT = 10
+
+
+def street_collider(name, tag, pos, size, rotation=None):
+    """A solid part of a bicycle or gyroboard: on the Impact layer, where shots, kicks and blasts find it, tagged
+    so that it is known as the vehicle's, and sending the damage it takes to the vehicle's health."""
+    o = {"name": name, "tag": tag, "layer": LAYER_IMPACT, "position": r3(pos),
+         "components": [{"type": "BoxCollider", "size": r3(size)},
+                        {"type": "ApplyDamageRedirect", "targetGO": ".."}]}
+    if rotation:
+        o["rotation"] = r3(rotation)
+    return o
+
+
+def street_wheel_hub(name, pos, radius, travel, load):
+    """A wheel collider sprung so that the vehicle rests on the ground with its rider, the spring a third
+    compressed."""
+    spring = load * GRAVITY / (travel / 3)
+    damper = 2 * math.sqrt(spring * load) * 0.7
+    mount_y = radius + travel - load * GRAVITY / spring
+    return {"name": name, "layer": LAYER_BODY, "position": r3([pos[0], mount_y, pos[2]]),
+            "components": [{"type": "WheelCollider", "radius": radius, "mass": 3, "suspensionDistance": travel,
+                            "spring": round(spring), "damper": round(damper), "forwardGrip": 1.0,
+                            "sidewaysGrip": 1.2, "rollingResistance": 0.01, "enabled": False}]}
+
+
+def street_handle(name, pos):
+    """Where a character stands to get on, facing along the vehicle; the player's hands sensor meets it."""
+    return {"name": name, "tag": "HandleTrigger", "layer": LAYER_TRIGGER, "position": r3(pos),
+            "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [0.8, 1.6, 0.9]}]}
+
+
+def spoked_wheel(name, pos, radius, tyre, rim, spin_axis=(1, 0, 0)):
+    """A wheel model turning about its axle (the x axis): tyre, rim and four spokes, so that its turning shows."""
+    d = 2 * radius
+    children = [part("Tyre", [0, 0, 0], [d, 0.05, d], tyre, mesh="cylinder", rotation=[0, 0, 90]),
+                part("Rim", [0, 0, 0], [d * 0.86, 0.055, d * 0.86], rim, mesh="cylinder", rotation=[0, 0, 90]),
+                part("Hub", [0, 0, 0], [0.08, 0.1, 0.08], "#3A3A3A", mesh="cylinder", rotation=[0, 0, 90])]
+    for i in range(4):
+        children.append(part(f"Spoke {i}", [0, 0, 0], [0.012, d * 0.84, 0.012], "#C8C8C8", rotation=[45 * i, 0, 0]))
+    return {"name": name, "position": r3(pos),
+            "components": [{"type": "Spinner", "axis": list(spin_axis)}], "children": children}
+
+
+# A bicycle: 0.66 m wheels 1.05 m apart, the saddle at 0.92 m, the rider's feet on cranks round the bottom bracket.
+BICYCLE = dict(radius=0.33, wheelbase=1.05, saddle=0.92, saddle_z=-0.2, bar=1.02, bar_z=0.4, crank=0.17,
+               frame="#1F8A70", mass=15, rider_mass=90)
+
+
+def bicycle():
+    b = Kind(**BICYCLE)
+    r, half = b.radius, b.wheelbase / 2
+    axle = r
+    # The frame as tubes between its joints.
+    def tube(name, a, z, thickness=0.045, color=None):
+        (y0, z0), (y1, z1) = a, z
+        # A cylinder stands along its y axis; turned about x it leans towards +z.
+        length = math.hypot(y1 - y0, z1 - z0)
+        lean = math.degrees(math.atan2(z1 - z0, y1 - y0))
+        return part(name, [0, (y0 + y1) / 2, (z0 + z1) / 2], [thickness, length, thickness], color or b.frame,
+                    mesh="cylinder", rotation=[lean, 0, 0])
+    bottom = (axle, 0.0)
+    seat_top = (b.saddle - 0.06, b.saddle_z)
+    head_top = (b.bar - 0.12, b.bar_z - 0.08)
+    head_bottom = (0.58, b.bar_z + 0.02)
+    frame = [tube("Seat Tube", bottom, seat_top), tube("Top Tube", seat_top, head_top),
+             tube("Down Tube", bottom, head_bottom, 0.05), tube("Head Tube", head_bottom, head_top, 0.055),
+             tube("Chain Stay", bottom, (axle, -half), 0.03), tube("Seat Stay", seat_top, (axle, -half), 0.03),
+             tube("Fork", head_bottom, (axle, half), 0.035, "#2A2A2A"),
+             part("Saddle", [0, b.saddle - 0.02, b.saddle_z - 0.03], [0.15, 0.05, 0.26], "#1A1A1A"),
+             part("Rear Rack", [0, axle + 0.42, -half + 0.05], [0.14, 0.02, 0.34], "#2A2A2A"),
+             part("Chain Ring", [0.06, axle, 0], [0.2, 0.012, 0.2], "#9A9A9A", mesh="cylinder", rotation=[0, 0, 90]),
+             part("Front Lamp", [0, b.bar - 0.14, b.bar_z + 0.06], [0.07, 0.07, 0.06], "#FFF6D0", unlit=True),
+             part("Rear Reflector", [0, axle + 0.4, -half - 0.13], [0.06, 0.04, 0.02], "#C0141C")]
+    bar = {"name": "Handlebar", "position": r3([0, b.bar, b.bar_z]), "children": [
+        part("Stem", [0, -0.06, -0.02], [0.04, 0.12, 0.04], "#2A2A2A", mesh="cylinder"),
+        part("Bar", [0, 0, 0], [0.035, 0.58, 0.035], "#2A2A2A", mesh="cylinder", rotation=[0, 0, 90]),
+        # The hands hold the grips, palms down, reaching forwards.
+        {"name": "Left Grip", "position": [-0.27, 0, 0], "rotation": [-70, 0, 0],
+         "children": [part("Rubber", [0, 0, 0], [0.045, 0.1, 0.045], "#111111", mesh="cylinder",
+                           rotation=[0, 0, 90])]},
+        {"name": "Right Grip", "position": [0.27, 0, 0], "rotation": [-70, 0, 0],
+         "children": [part("Rubber", [0, 0, 0], [0.045, 0.1, 0.045], "#111111", mesh="cylinder",
+                           rotation=[0, 0, 90])]}]}
+    crank = {"name": "Crank", "position": r3([0, axle, 0]),
+             "components": [{"type": "Spinner", "axis": [1, 0, 0]}],
+             "children": [part("Left Arm", [-0.09, -b.crank / 2, 0], [0.02, b.crank, 0.025], "#9A9A9A"),
+                          part("Right Arm", [0.09, b.crank / 2, 0], [0.02, b.crank, 0.025], "#9A9A9A"),
+                          {"name": "Left Pedal", "position": r3([-0.13, -b.crank, 0]),
+                           "children": [part("Pedal", [0, 0, 0], [0.09, 0.02, 0.07], "#1A1A1A")]},
+                          {"name": "Right Pedal", "position": r3([0.13, b.crank, 0]),
+                           "children": [part("Pedal", [0, 0, 0], [0.09, 0.02, 0.07], "#1A1A1A")]}]}
+    tag = "BicycleCollider"
+    extent = half + r
+    children = [
+        group("Frame", [0, 0, 0], frame), bar, crank,
+        spoked_wheel("Front Wheel", [0, axle, half], r, "#151515", "#B8B8B8"),
+        spoked_wheel("Back Wheel", [0, axle, -half], r, "#151515", "#B8B8B8"),
+        # Standing or lying empty it rests on the thin line of its tyres, the handlebar stopping its fall.
+        street_collider("Standing Collider", tag, [0, b.saddle / 2 + 0.02, 0], [0.06, b.saddle + 0.04, 2 * extent]),
+        street_collider("Handlebar Collider", tag, [0, b.bar, b.bar_z], [0.62, 0.06, 0.08]),
+        # Ridden, the wheels carry it and the frame clears the kerbs.
+        street_collider("Frame Collider", tag, [0, 0.72, 0], [0.12, 0.4, 1.3]),
+        # Stands for the rider's body in hits.
+        street_collider("Rider Collider", tag, [0, 1.35, -0.1], [0.45, 0.75, 0.45]),
+        street_wheel_hub("Front Wheel Hub", [0, 0, half], r, 0.1, b.rider_mass / 2),
+        street_wheel_hub("Back Wheel Hub", [0, 0, -half], r, 0.1, b.rider_mass / 2),
+        street_handle("Handle Trigger", [-0.6, 0, -0.1]),
+        street_handle("Right Handle Trigger", [0.6, 0, -0.1]),
+        # Where the rider's feet stand in the seated pose: the hips rest on the saddle.
+        {"name": "Sit Point", "position": r3([0, b.saddle - 0.62, b.saddle_z + 0.05])},
+    ]
+    components = [
+        # The centre of mass a little to the right of the tyres' line: left alone it falls over to the right.
+        {"type": "Rigidbody", "mass": b.mass, "drag": 0.05, "angularDrag": 0.5, "customCenterOfMass": True,
+         "centerOfMass": [0.025, 0.55, 0]},
+        {"type": "NavMeshAgent", "enabled": False, "speed": 4.0, "acceleration": 4.0, "angularSpeed": 180,
+         "radius": 0.45, "height": 1.8, "stoppingDistance": 0.6},
+        {"type": "NavMeshObstacle", "shape": 1, "center": [0, 0.5, 0], "size": [0.5, 1.0, 1.7]},
+        {"type": "VehicleComponents", "vehicleType": 3, "handleTrigger": "Handle Trigger",
+         "rightHandleTrigger": "Right Handle Trigger", "sitPoint": "Sit Point", "driverCollider": "Rider Collider",
+         "doorReservator": "", "leftHandle": "Handlebar/Left Grip", "rightHandle": "Handlebar/Right Grip",
+         "leftPedal": "Crank/Left Pedal", "rightPedal": "Crank/Right Pedal", "aIBicycleController": "",
+         "streetVehicleModesHelper": "", "sittingBlend": 0.35,
+         "cameraViewSetting": dict(angle=14, distance=4.2, height=1.5, cameraViews=[])},
+        {"type": "DoorReservator"},
+        {"type": "VehicleTemplateId", "tid": "bicycle"},
+        # Nothing a bicycle meets wears it out; a hard hit only throws its rider.
+        {"type": "Health", "maxHealth": 100000},
+        {"type": "BicycleAnimator", "wheelDiameter": 2 * r, "pedalsRatio": 0.5, "frontWheel": "Front Wheel",
+         "backWheel": "Back Wheel", "pedals": "Crank", "handles": "Handlebar"},
+        {"type": "StreetVehicleModesHelper", "vehicleType": 3,
+         "wheelHubs": ["Front Wheel Hub", "Back Wheel Hub"],
+         "defaultColliders": ["Standing Collider", "Handlebar Collider"],
+         "playerStateColliders": ["Frame Collider", "Rider Collider"],
+         "playerStateMass": b.rider_mass, "playerStateDrag": 0.55, "playerStateAngularDrag": 3.0,
+         "freeStateDrag": 0.2, "freeStateAngularDrag": 0.3},
+        {"type": "StreetVehicleCrasher"},
+        {"type": "PlayerBicycleController", "enabled": False, "backWheel": "Back Wheel Hub",
+         "frontWheel": "Front Wheel Hub", "motorPower": 60, "breakTorque": 0.1, "tresholdStopSpeed": 0.8,
+         "maxBackSpeed": 2, "maxSteerAngle": 30},
+        {"type": "AIBicycleController", "enabled": False},
+    ]
+    return {"name": "Bicycle", "tag": "Bicycle", "layer": LAYER_BODY, "components": components,
+            "children": children}
+
+
+# A self-balancing board: a deck between two small wheels, a column with a T-bar to hold.
+GYROBOARD = dict(radius=0.13, deck=0.2, track=0.58, bar=1.0, color="#E8E8E8", trim="#F07A10", mass=14,
+                 rider_mass=85)
+
+
+def gyroboard():
+    g = Kind(**GYROBOARD)
+    r = g.radius
+    tag = "GyroboardCollider"
+    half = g.track / 2
+    body = [part("Deck", [0, g.deck, 0], [g.track - 0.1, 0.07, 0.3], g.color),
+            part("Deck Mat", [0, g.deck + 0.04, 0], [g.track - 0.16, 0.012, 0.26], "#2A2A2A"),
+            part("Fender L", [-half + 0.02, r + 0.1, 0], [0.08, 0.04, 0.32], g.trim),
+            part("Fender R", [half - 0.02, r + 0.1, 0], [0.08, 0.04, 0.32], g.trim),
+            part("Column", [0, (g.deck + g.bar) / 2, 0.1], [0.05, g.bar - g.deck, 0.05], "#3A3A3A", mesh="cylinder"),
+            part("Status Light", [0, g.deck + 0.045, 0.1], [0.06, 0.01, 0.03], "#30E060", unlit=True)]
+    bar = {"name": "Handlebar", "position": r3([0, g.bar, 0.1]), "children": [
+        part("Bar", [0, 0, 0], [0.035, 0.5, 0.035], "#3A3A3A", mesh="cylinder", rotation=[0, 0, 90]),
+        {"name": "Left Grip", "position": [-0.23, 0, 0], "rotation": [-70, 0, 0],
+         "children": [part("Rubber", [0, 0, 0], [0.045, 0.09, 0.045], "#111111", mesh="cylinder",
+                           rotation=[0, 0, 90])]},
+        {"name": "Right Grip", "position": [0.23, 0, 0], "rotation": [-70, 0, 0],
+         "children": [part("Rubber", [0, 0, 0], [0.045, 0.09, 0.045], "#111111", mesh="cylinder",
+                           rotation=[0, 0, 90])]}]}
+    wheels = []
+    for side, x in (("L", -half - 0.03), ("R", half + 0.03)):
+        d = 2 * r
+        wheels.append(group(f"Wheel {side}", [x, r, 0], [
+            part("Tyre", [0, 0, 0], [d, 0.04, d], "#151515", mesh="cylinder", rotation=[0, 0, 90]),
+            part("Cap", [0, 0, 0], [d * 0.6, 0.045, d * 0.6], g.trim, mesh="cylinder", rotation=[0, 0, 90])]))
+    children = [group("Body", [0, 0, 0], body), bar] + wheels + [
+        # Empty it stands on its wheels and deck; left alone the column tips it forwards.
+        street_collider("Standing Collider", tag, [0, (r + 0.05) / 2 + 0.02, 0], [g.track + 0.1, r + 0.09, 0.28]),
+        street_collider("Column Collider", tag, [0, (g.deck + g.bar) / 2, 0.1], [0.5, g.bar - g.deck, 0.06]),
+        # Ridden, the wheel carries it and the deck clears the ground.
+        street_collider("Deck Collider", tag, [0, g.deck + 0.01, 0], [g.track - 0.1, 0.09, 0.3]),
+        street_collider("Rider Collider", tag, [0, 1.1, -0.02], [0.45, 0.8, 0.35]),
+        street_wheel_hub("Wheel Hub", [0, 0, 0], r, 0.06, g.rider_mass),
+        street_handle("Handle Trigger", [0, 0, -0.6]),
+        {"name": "Sit Point", "position": r3([0, g.deck + 0.07, -0.02])},
+    ]
+    components = [
+        {"type": "Rigidbody", "mass": g.mass, "drag": 0.05, "angularDrag": 0.5, "customCenterOfMass": True,
+         "centerOfMass": [0, 0.45, 0.2]},
+        {"type": "NavMeshAgent", "enabled": False, "speed": 3.0, "acceleration": 3.0, "angularSpeed": 240,
+         "radius": 0.4, "height": 1.8, "stoppingDistance": 0.6},
+        {"type": "NavMeshObstacle", "shape": 1, "center": [0, 0.5, 0], "size": [0.7, 1.0, 0.5]},
+        {"type": "VehicleComponents", "vehicleType": 4, "handleTrigger": "Handle Trigger", "sitPoint": "Sit Point",
+         "driverCollider": "Rider Collider", "doorReservator": "", "leftHandle": "Handlebar/Left Grip",
+         "rightHandle": "Handlebar/Right Grip", "aiGyroboardController": "", "streetVehicleModesHelper": "",
+         "cameraViewSetting": dict(angle=14, distance=4.0, height=1.6, cameraViews=[])},
+        {"type": "DoorReservator"},
+        {"type": "VehicleTemplateId", "tid": "gyroboard"},
+        {"type": "Health", "maxHealth": 100000},
+        {"type": "StreetVehicleModesHelper", "vehicleType": 4, "wheelHubs": ["Wheel Hub"],
+         "defaultColliders": ["Standing Collider", "Column Collider"],
+         "playerStateColliders": ["Deck Collider", "Rider Collider"],
+         "playerStateMass": g.rider_mass, "playerStateDrag": 1.1, "playerStateAngularDrag": 3.0,
+         "freeStateDrag": 0.2, "freeStateAngularDrag": 0.3},
+        {"type": "StreetVehicleCrasher"},
+        {"type": "PlayerGyroboardController", "enabled": False, "wheel": "Wheel Hub", "motorPower": 60,
+         "rotationSpeed": 60},
+        {"type": "AIGyroboardController", "enabled": False},
+    ]
+    return {"name": "Gyroboard", "tag": "Gyroboard", "layer": LAYER_BODY, "components": components,
+            "children": children}
+
+
+STREET_VEHICLES = [("bicycle", "bicycles", bicycle), ("gyroboard", "gyroboards", gyroboard)]
 
 
 def driver():
@@ -1026,6 +1242,8 @@ def catalogue():
         lists[s.catalogue].append(s.tid)
     lists["bikeTemplates"] += [b.tid for b in BIKES]
     lists["helicopters"] = [tid for tid, _ in HELICOPTERS]
+    for tid, array, _ in STREET_VEHICLES:
+        lists[array].append(tid)
     return {"type": "VehicleCatalogue", "fields": lists}
 
 
@@ -1049,6 +1267,8 @@ def main():
     for tid, make in HELICOPTERS:
         write(os.path.join(a.out, f"{tid}.json"), make())
     write(os.path.join(a.out, "driver.json"), driver())
+    for tid, _, build in STREET_VEHICLES:
+        write(os.path.join(a.out, f"{tid}.json"), build())
     if a.catalogue:
         write(a.catalogue, catalogue())
 
