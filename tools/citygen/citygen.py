@@ -559,7 +559,7 @@ def mini_map_widget():
         "children": [
             {"name": "View", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
-                {"type": "RawImage", "camera": "/Mini Map/Mini Map View", "uvRect": [0, 1, 1, -1]},
+                {"type": "RawImage", "camera": "/Mini Map/Mini Map View"},
                 {"type": "ShowMapButton"}]},
             {"name": "Target Cursor", "active": False, "components": [
                 {"type": "RectTransform", "sizeDelta": [0, 0]}],
@@ -583,7 +583,7 @@ def big_map_widget():
     return {"name": "Big Map", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         {"type": "MoveMap", "bigMapView": "/Big Map View", "miniMap": "/Mini Map", "dragReach": 200},
-        {"type": "RawImage", "camera": "/Big Map View", "uvRect": [0, 1, 1, -1]}],
+        {"type": "RawImage", "camera": "/Big Map View"}],
         "children": [button("Exit Map", -24, "X", {"type": "ExitMapButton"}),
                      button("Zoom In", -112, "+", {"type": "ZoomMapButton", "positive": True, "moveMap": ".."}),
                      button("Zoom Out", -200, "-", {"type": "ZoomMapButton", "moveMap": ".."})]}

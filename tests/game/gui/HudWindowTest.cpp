@@ -129,32 +129,50 @@ TEST_F(HudWindow, TheBarsTheCoinTheStarsAndTheMiniMapShowWhereTheLayoutPutsThem)
     EXPECT_FALSE(Gold(s.At(1201, 76)));
 }
 
-// A target beyond the mini-map's reach straight ahead gets the arrow at the top of the mini-map's edge; the big map
-// over the whole display opens on the player with a fire to put out 60 m east of it; then the death panel's red
-// shade over the city, with its continue button lighter on it and the mini-map gone.
-TEST_F(HudWindow, TheEdgeArrowTheBigMapAndTheDeathPanelDrawOverTheDisplay) {
+// The maps are drawn the right way round: on the mini-map what lies ahead of the view is above the player icon
+// and what lies to its right is to the right, and a target beyond the mini-map's reach straight ahead gets the
+// arrow at the top of its edge; the big map over the whole display opens on the player with north up and east to
+// the right. Then the death panel's red shade over the city, with its continue button lighter on it and the
+// mini-map gone.
+TEST_F(HudWindow, TheMapsTheEdgeArrowAndTheDeathPanelDrawOverTheDisplay) {
     Draw(2);
     Engine::GameObject* player = App::ServiceLocator::GetTaggedObject(App::Tags::Player);
     ASSERT_NE(player, nullptr);
     const Engine::Vec3 at = player->GetTransform().Position();
-    // A customer 400 m straight ahead of the view, beyond the mini-map's reach: the arrow at the top of its edge.
+    const Engine::Transform& view = Engine::Camera::Main(*w->world)->GetTransform();
+    const Engine::Vec3 ahead = glm::normalize(Engine::Vec3(view.Forward().x, 0.0f, view.Forward().z));
+    const Engine::Vec3 right = glm::normalize(Engine::Vec3(view.Right().x, 0.0f, view.Right().z));
     auto* miniMap = App::ServiceLocator::Get<App::GUI::MiniMap>();
-    Engine::Vec3 ahead = Engine::Camera::Main(*w->world)->GetTransform().Forward();
-    ahead.y = 0.0f;
-    miniMap->ActivateTargetCursor(at + 400.0f * glm::normalize(ahead), App::GUI::TargetCursorType::Taxi);
+    // The mini-map shows 80 m each way over its 172 units: 40 m is 43 units from the player icon at (114, 186).
+    miniMap->ActivateTargetCursor(at + 40.0f * ahead, App::GUI::TargetCursorType::Fire);
+    Shot near = Draw(2);
+    ASSERT_FALSE(near.rgb.empty());
+    EXPECT_TRUE(Red(near.At(114, 143))) << "a fire 40 m ahead, above the player";
+    EXPECT_FALSE(Red(near.At(114, 229)));
+    miniMap->ActivateTargetCursor(at + 40.0f * right, App::GUI::TargetCursorType::Fire);
+    Shot side = Draw(2);
+    EXPECT_TRUE(Red(side.At(157, 186))) << "a fire 40 m to the right, right of the player";
+    EXPECT_FALSE(Red(side.At(71, 186)));
+
+    // A customer 400 m straight ahead, beyond the mini-map's reach: the arrow at the top of its edge.
+    miniMap->ActivateTargetCursor(at + 400.0f * ahead, App::GUI::TargetCursorType::Taxi);
     Shot far = Draw(2);
     ASSERT_FALSE(far.rgb.empty());
     const Rgb arrow = far.At(114, 106);
     EXPECT_TRUE(arrow.r > 200 && arrow.g > 80 && arrow.g < 150 && arrow.b < 60)
         << "the edge arrow: " << arrow.r << "," << arrow.g << "," << arrow.b;
-    EXPECT_FALSE(Gold(far.At(114, 106)));
-    miniMap->ActivateTargetCursor(at + Engine::Vec3(60, 0, 0), App::GUI::TargetCursorType::Fire);
+
+    // The big map, 300 m each way up and down the 720 units: a fire 60 m north and 60 m east is 72 units up and
+    // to the right of the player icon in the middle.
+    miniMap->ActivateTargetCursor(at + Engine::Vec3(60, 0, 60), App::GUI::TargetCursorType::Fire);
     Show(App::GUI::PanelType::Map);
     Shot map = Draw(2);
     ASSERT_FALSE(map.rgb.empty());
     const Rgb icon = map.At(640, 360);
     EXPECT_TRUE(Gold(icon)) << "the player icon in the middle: " << icon.r << "," << icon.g << "," << icon.b;
-    EXPECT_TRUE(Red(map.At(712, 360))) << "the fire's icon, 60 m to the east at 0.6 px a metre";
+    EXPECT_TRUE(Red(map.At(712, 288))) << "the fire to the north-east";
+    EXPECT_FALSE(Red(map.At(712, 432)));
+    EXPECT_FALSE(Red(map.At(568, 288)));
     const Rgb road = map.At(632, 360);
     EXPECT_FALSE(Gold(road));
     EXPECT_GT(road.r + road.g + road.b, 200) << "the city's map, not the empty background";
