@@ -1,10 +1,12 @@
 #include "game/gui/map/MoveMap.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/gui/HudReport.h"
 #include "game/gui/map/MiniMap.h"
@@ -26,12 +28,33 @@ void MoveMap::Awake() {
 }
 
 void MoveMap::OnEnable() {
+    GetWorld().Slot<Engine::Input>().SetContext(Context, true);
     Engine::Camera* camera = bigMapView.Get();
     const MiniMap* map = miniMap.Get();
     const Engine::Transform* icon = map ? map->PlayerIconTransform() : nullptr;
     if (!camera || !icon) return;
     const Engine::Vec3 at = icon->Position();
     camera->GetTransform().SetPosition(Bounded(Engine::Vec3(at.x, currentStartPosition.y, at.z)));
+}
+
+void MoveMap::OnDisable() { GetWorld().Slot<Engine::Input>().SetContext(Context, false); }
+
+void MoveMap::Update() {
+    Engine::Camera* camera = bigMapView.Get();
+    if (!camera || ZoomOn(GetWorld())) return;
+    const Engine::Input& input = GetWorld().Slot<Engine::Input>();
+    // Real time: the map slows the game to a crawl.
+    const float dt = GetWorld().GetTime().UnscaledDeltaTime();
+    const Engine::Vec2 stick(input.GetAxis("Horizontal"), input.GetAxis("Vertical"));
+    if (stick != Engine::Vec2(0.0f)) {
+        const float speed = std::abs(camera->OrthographicSize()) * 0.5f;
+        const Engine::Vec3 at = camera->GetTransform().Position();
+        camera->GetTransform().SetPosition(Bounded(at + Engine::Vec3(stick.x, 0.0f, stick.y) * (speed * dt)));
+    }
+    float zoom = input.GetAxis("Mouse ScrollWheel") * WheelZoom;
+    if (input.GetButton(ZoomInControl)) zoom += KeyZoomSpeed * dt;
+    if (input.GetButton(ZoomOutControl)) zoom -= KeyZoomSpeed * dt;
+    if (zoom != 0.0f) camera->SetOrthographicSize(std::clamp(camera->OrthographicSize() + zoom, MaxZoomOut, MinZoomIn));
 }
 
 void MoveMap::OnPointerDown(const Engine::PointerEvent&) {

@@ -5,6 +5,10 @@
 // opens centred on the player icon, at the camera's height at creation. With a `dragReach`, the camera's centre
 // stays within that distance (along each axis) of where it stood at creation, over the map, however far the
 // finger goes.
+// Without a finger: while enabled the input context "Map" is on; the "Horizontal" and "Vertical" axes (the arrow
+// keys, WASD, the pad's left stick) move the view at half its height a real second, the "MapZoomIn" and
+// "MapZoomOut" controls held zoom at the zoom buttons' pace and the mouse wheel zooms a step a notch, all within
+// the same bounds and ignored while a zoom button is held.
 // The big map camera works with negative orthographic sizes from MaxZoomOut (widest) to MinZoomIn (closest).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -26,6 +30,13 @@ public:
     static constexpr float AxisPerPixel = 0.1f;
     static constexpr float MinZoomIn = -80.0f;
     static constexpr float MaxZoomOut = -1000.0f;
+    static constexpr const char* Context = "Map";
+    static constexpr const char* ZoomInControl = "MapZoomIn";
+    static constexpr const char* ZoomOutControl = "MapZoomOut";
+    // Size units a real second with a zoom control held (as a zoom button at the map's time scale), and per unit
+    // of the "Mouse ScrollWheel" axis (0.1 a notch).
+    static constexpr float KeyZoomSpeed = 250.0f;
+    static constexpr float WheelZoom = 500.0f;
 
     Engine::Ref<Engine::Camera> bigMapView;
     Engine::Ref<MiniMap> miniMap;
@@ -47,6 +58,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
     void OnPointerDown(const Engine::PointerEvent& e) override;
     void OnDrag(const Engine::PointerEvent& e) override;
 };

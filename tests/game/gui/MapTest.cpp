@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/GameModule.h"
 #include "game/gui/map/MiniMap.h"
@@ -182,4 +183,44 @@ TEST(MapTest, TheBigMapOpensOnThePlayerDragsWithinItsReachAndZoomsBetweenItsBoun
     m.Until(7.3);
     EXPECT_FLOAT_EQ(m.Big().OrthographicSize(), -1000.0f);
     EXPECT_LT(Engine::Math::Distance(m.BigAt(), wide - Vec3(100, 0, 0)), 1e-2f) << m.BigAt().x;
+}
+
+// Without a finger: the arrow keys (or the stick) move the open map at half its height a real second, the zoom
+// controls held and the wheel zoom it within its bounds, all in the map's own input context.
+TEST(MapTest, TheKeysTheStickAndTheWheelMoveAndZoomTheOpenMapWithinItsBounds) {
+    Maps m;
+    Engine::GameObject& big = m.Find("UI")->GetTransform().Find("Big Map")->GetGameObject();
+    big.SetActive(true);
+    m.world->GetTime().SetTimeScale(0.001f);
+    m.Run(1);
+    EXPECT_TRUE(m.world->Slot<Engine::Input>().ContextActive(MoveMap::Context));
+    const Vec3 opened = m.BigAt();
+    const double t0 = m.world->GetTime().UnscaledTime();
+    auto at = [&](double dt) { return std::to_string(t0 + dt); };
+    // Right for 0.5 s at size -400: 200 m a second, 100 m east; then up for 0.25 s: 50 m north.
+    m.Script(R"([{"t": )" + at(0.0) + R"(, "hold": "Horizontal", "value": 1}, {"t": )" + at(0.5) +
+             R"(, "release": "Horizontal"}, {"t": )" + at(0.6) + R"(, "hold": "Vertical", "value": 1}, {"t": )" +
+             at(0.85) + R"(, "release": "Vertical"}])");
+    m.Until(t0 + 0.95);
+    EXPECT_NEAR(m.BigAt().x, opened.x + 100.0f, 5.0f);
+    EXPECT_NEAR(m.BigAt().z, opened.z + 50.0f, 5.0f);
+
+    // The zoom-in control held for 0.4 s: 100 size units closer; a wheel notch out: 50 units wider.
+    const double t1 = m.world->GetTime().UnscaledTime();
+    auto at1 = [&](double dt) { return std::to_string(t1 + dt); };
+    m.Script(R"([{"t": )" + at1(0.0) + R"(, "hold": "MapZoomIn"}, {"t": )" + at1(0.4) +
+             R"(, "release": "MapZoomIn"}, {"t": )" + at1(0.5) + R"(, "axis": "Mouse ScrollWheel", "value": -0.1},
+                 {"t": )" + at1(0.52) + R"(, "axis": "Mouse ScrollWheel", "value": 0}])");
+    m.Until(t1 + 0.45);
+    EXPECT_NEAR(m.Big().OrthographicSize(), -300.0f, 6.0f);
+    m.Until(t1 + 0.6);
+    EXPECT_NEAR(m.Big().OrthographicSize(), -350.0f, 6.0f);
+    // Held far past the closest size: it stops there.
+    const double t2 = m.world->GetTime().UnscaledTime();
+    m.Script(R"([{"t": )" + std::to_string(t2) + R"(, "hold": "MapZoomIn"}])");
+    m.Until(t2 + 2.0);
+    EXPECT_FLOAT_EQ(m.Big().OrthographicSize(), MoveMap::MinZoomIn);
+
+    big.SetActive(false);
+    EXPECT_FALSE(m.world->Slot<Engine::Input>().ContextActive(MoveMap::Context));
 }
