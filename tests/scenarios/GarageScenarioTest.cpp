@@ -14,6 +14,7 @@
 #include "game/economy/garage/GarageDoors.h"
 #include "game/economy/garage/GarageManager.h"
 #include "game/spawn/PlayerRespawner.h"
+#include "game/vehicles/traffic/AIVehicle.h"
 #include "tests/scenarios/PlayerCityScenario.h"
 
 using App::Garage::GarageDoors;
@@ -146,7 +147,8 @@ TEST(GarageScenario, ACarParkedInAGarageIsStoredByItsIdAndRebuiltWhenTheDoorsOpe
 
 // The doors' rules around what stands inside: with two cars in the bay only the first is stored and the other is
 // removed too; the player stepping into a closing garage opens it again, and the player at the wheel of a car
-// inside is never shut in with it; a respawn clears the zone; an id the catalogue does not know stays stored.
+// inside is never shut in with it; a respawn clears the zone; a car the player drives up opens the doors; an id the
+// catalogue does not know stays stored.
 TEST(GarageScenario, TwoCarsOnlyTheFirstStoredThePlayerNeverShutInAndUnknownIdsKept) {
     GameTests::TempDir dir;
     Engine::KeyValueStore store;
@@ -170,6 +172,22 @@ TEST(GarageScenario, TwoCarsOnlyTheFirstStoredThePlayerNeverShutInAndUnknownIdsK
     g.doors->Close();
     city.Run(0.1f);
     EXPECT_NE(g.doors->State(), GarageDoorsState::Closing);
+
+    // The player at the wheel of a car in the bay (the seat holds the character under the car): closing the doors
+    // on it opens them again, and the car is not stored with the player in it.
+    Engine::GameObject* taxi = city.world->Find("Parked Taxi");
+    ASSERT_TRUE(taxi);
+    Teleport(*taxi, bay + Vec3(0.0f, 0.1f, 0.0f), 180.0f);
+    Teleport(*city.Player(), InFrontOfGarage, 0.0f);
+    city.Run(0.3f);
+    city.Player()->GetTransform().SetParent(&taxi->GetTransform());
+    g.doors->Close();
+    city.Run(1.0f);
+    EXPECT_NE(g.doors->State(), GarageDoorsState::Closed);
+    EXPECT_NE(city.world->Find("Parked Taxi"), nullptr);
+    EXPECT_EQ(store.GetInt(InsideKey, 0), 0);
+    city.Player()->GetTransform().SetParent(nullptr);
+    ASSERT_TRUE(RunUntil(city, [&] { return g.doors->State() == GarageDoorsState::Opened; }, 5.0f));
 
     // Two cars in the bay, one behind the other; the player outside, the doors closed with the button.
     Engine::GameObject* first = city.world->Find("Parked Taxi");
@@ -196,10 +214,20 @@ TEST(GarageScenario, TwoCarsOnlyTheFirstStoredThePlayerNeverShutInAndUnknownIdsK
     g.PressDoorsButton();
     EXPECT_EQ(g.doors->State(), GarageDoorsState::Closed);
 
-    // Garage 1 holds an id no catalogue has: opening it makes nothing and keeps the record.
+    // A car the player drives up to garage 1 opens its doors; the garage holds an id no catalogue has, so opening
+    // makes nothing and keeps the record.
     auto* other = city.world->Find("Anchors/Garages/Garage 1")->GetComponentInChildren<GarageDoors>();
-    other->Open();
-    city.Run(0.1f);
+    Engine::GameObject* driven = city.world->Find("Parked Sedan");
+    ASSERT_TRUE(driven);
+    Teleport(*driven, Vec3(34.0f, 0.1f, 54.0f), 0.0f);
+    city.Run(0.3f);
+    EXPECT_EQ(other->State(), GarageDoorsState::Closed) << "a car of the traffic opens nothing";
+    driven->GetComponent<App::Vehicles::AIVehicle>()->vehicleStatus = App::Vehicles::VehicleStatus::Player;
+    Teleport(*driven, Vec3(34.0f, 0.1f, 42.0f), 0.0f);
+    city.Run(0.3f);
+    Teleport(*driven, Vec3(34.0f, 0.1f, 59.0f), 0.0f);
+    city.Run(0.3f);
+    EXPECT_NE(other->State(), GarageDoorsState::Closed) << "the player's car opens the doors";
     EXPECT_EQ(store.GetString("SaveRoot>playerSave>garage1|Param:prefabTid", ""), "no-such-car");
     EXPECT_EQ(g.Report()["records"][1]["vehicleInside"], true);
 }
