@@ -92,14 +92,16 @@ def point(name, tag, pos, yaw=0.0):
 
 
 def camera_rig():
-    """The main camera with its five camera behaviours, of which only the on-foot one starts enabled, and the orbit
-    rig that the on-foot camera drives. The view turns with the pointer axes (the right stick of a gamepad feeds
-    them too). Buildings and the ground pull both the rig's and the vehicle camera in. The camera options hold the
-    stored view distance, which sets the far clip, until the options screen gives them their sliders."""
+    """The main camera, which is the city's ears, with its five camera behaviours, of which only the on-foot one
+    starts enabled, and the orbit rig that the on-foot camera drives. The view turns with the pointer axes (the
+    right stick of a gamepad feeds them too). Buildings and the ground pull both the rig's and the vehicle camera
+    in. The camera options hold the stored view distance, which sets the far clip, until the options screen gives
+    them their sliders."""
     solid = (1 << LAYER_CLIMBABLE) | (1 << LAYER_GROUND)
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8], "rotation": [15, 0, 0],
               "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 600,
                               "cullingMask": ~(1 << LAYER_MAP)},
+                             {"type": "AudioListener"},
                              {"type": "CameraManager"},
                              {"type": "RigInputSource", "horizontalAxis": "Mouse X", "verticalAxis": "Mouse Y"},
                              {"type": "RigCamera", "cameraController": "/Camera Rig"},
