@@ -1,12 +1,21 @@
-// Frame cost of the city with its people running their whole behaviour: 100, 200 and 400 pedestrians made from
-// the game's templates (civilians of the four looks, gang members, gunmen and officers in turn) wandering the
-// pavements, each with its arbiter, scanner, aggression tracker, modules, walker, locomotion and body, and the
-// far-walker throttle on. The frames are measured after two seconds of settling.
-// Counters: p50_ms and p99_ms of the measured frames, walking (pedestrians wandering at the end).
+// Frame cost of the city at full strength: the pedestrian and vehicle spawners with their caps raised to 100
+// people and 25 vehicles, 200 and 50, and 400 and 100, everyone running the whole game: the arbiters, scanners,
+// trackers and modules, the walkers, locomotion and bodies of the people; the traffic brains, car and motorbike
+// controls and physics of the vehicles with their drivers; the spawners' checks and recounts and the despawners.
+//
+// The pools get the people the raised caps need (the city's own are sized for the game's highest quality). The
+// streets are filled at once: the player is put at a random crossing every frame while both spawners check
+// every frame, vehicles first (a node with anyone near it is not used), then people; the despawners' distances
+// are raised so that nothing is taken back while the player is away. The player then stands at the start, and
+// the frames are measured after two seconds of settling. The far-walker throttle is on, as in the game.
+//
+// Counters: p50_ms and p99_ms of the measured frames, people and vehicles out in the city when measuring.
+// Run it on one core, as a phone's main thread would have: taskset -c 0 build/release/bench/population_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +23,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineModule.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -21,22 +32,42 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/data/SceneManager.h"
-#include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/GameModule.h"
-#include "game/ai/AITransitions.h"
-#include "game/ai/NavAreas.h"
-#include "game/ai/NavmeshWalker.h"
+#include "game/spawn/Despawner.h"
+#include "game/spawn/HumanSpawner.h"
+#include "game/spawn/VehicleSpawner.h"
 
 namespace {
 
 using Engine::Vec3;
 constexpr float Frame = 1.0f / 60.0f;
-const char* const Kinds[] = {"civilian_red", "civilian_green", "civilian_yellow", "civilian_white",
-                             "gangster",     "gunman_pistol",  "civilian_red",    "policeman"};
+constexpr const char* City = "SmallCity (Simple)";
+// The street grid: line k of either axis at -156 + 52 k.
+constexpr float FirstLine = -156.0f;
+constexpr float Pitch = 52.0f;
+constexpr int Lines = 7;
+constexpr float Far = 1.0e6f;
 
-std::unique_ptr<Engine::World> MakeCity() {
+const char* const Civilians[] = {"civilian_red", "civilian_green", "civilian_yellow", "civilian_white",
+                                 "gangster",     "gunman_pistol",  "civilian_red",    "gunman_qk47"};
+
+// Adds `count` people of the templates in turn to the pool of that name in the scene document.
+void AddToPool(nlohmann::json& scene, const std::string& pool, const char* const* templates, size_t kinds, int count) {
+    for (auto& root : scene["objects"]) {
+        if (root.value("name", "") != "Pools") continue;
+        for (auto& child : root["children"]) {
+            if (child.value("name", "") != pool) continue;
+            for (int i = 0; i < count; ++i)
+                child["children"].push_back({{"template", templates[static_cast<size_t>(i) % kinds]},
+                                             {"name", pool + " extra " + std::to_string(i)},
+                                             {"position", {i * 0.5, -50.0, 0}}});
+        }
+    }
+}
+
+std::unique_ptr<Engine::World> MakeCity(int people, int vehicles) {
     Engine::Log::SetEchoToStderr(false);
     Engine::RegisterEngineTypes();
     App::RegisterGameTypes();
@@ -46,49 +77,98 @@ std::unique_ptr<Engine::World> MakeCity() {
     settings.ApplyTo(*world);
     Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
     world->MakeCurrent();
-    world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
+    const std::string path = world->GetOrAddSystem<Engine::AssetDatabase>().ScenePath(City);
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(path));
+    // Drivers for every vehicle from the civilians (about one in five is a patrol car or a police motorbike),
+    // officers for a fifth of the people and for the patrols, paramedics for the ambulances.
+    const char* const officer[] = {"policeman"};
+    const char* const paramedic[] = {"paramedic"};
+    AddToPool(scene, "Civil Pool", Civilians, std::size(Civilians), people + vehicles);
+    AddToPool(scene, "Police Pool", officer, 1, people / 4 + vehicles / 3);
+    AddToPool(scene, "Rescuer Pool", paramedic, 1, vehicles / 5);
+    world->SetSceneName(City, 0);
+    Engine::SceneLoader::BuildScene(*world, scene, path);
+    for (Engine::EngineSystem* system : world->Systems()) system->OnSceneLoaded(*world);
     return world;
 }
 
-void BM_CityPopulation(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    auto world = MakeCity();
-    auto* nav = world->GetSystem<Engine::NavigationSystem>();
-    nav->EnsureMesh();
-    Engine::Random random(17);
-    nlohmann::json objects = nlohmann::json::array();
-    for (int placed = 0; placed < count;) {
-        Engine::NavMeshHit hit;
-        const Vec3 p(random.Range(-160.0f, 160.0f), 0.2f, random.Range(-160.0f, 160.0f));
-        if (!nav->SamplePosition(p, 2.0f, App::AI::NavAreas::WalkableMask, hit)) continue;
-        objects.push_back({{"template", Kinds[placed % std::size(Kinds)]},
-                           {"name", "Person " + std::to_string(placed)},
-                           {"position", {hit.position.x, hit.position.y + 0.05f, hit.position.z}}});
-        ++placed;
+void PutPlayer(Engine::GameObject& player, const Vec3& at) {
+    player.GetTransform().SetPosition(at);
+    if (auto* body = player.GetComponent<Engine::Rigidbody>()) {
+        body->SetPosition(at);
+        body->SetVelocity(Vec3(0.0f));
     }
-    Engine::SceneLoader::BuildScene(*world, {{"objects", objects}}, "people.json");
+}
+
+int CountOut(Engine::World& world, bool people) {
+    int n = 0;
+    for (App::Spawn::Despawner* d : world.FindObjectsOfType<App::Spawn::Despawner>())
+        if (d->IsPedestrian() == people && d->GetGameObject().ActiveInHierarchy() && (!people || !d->GetTransform().Parent()))
+            ++n;
+    return n;
+}
+
+// Each frame both spawners check, from a random crossing, until `full` says the streets hold what they should
+// (or `frames` have passed).
+template <class Full>
+void Fill(Engine::World& world, Engine::GameObject& player, Engine::Random& random, bool people, bool vehicles,
+          int frames, Full full) {
+    auto* humans = world.FindObjectOfType<App::Spawn::HumanSpawner>();
+    auto* traffic = world.FindObjectOfType<App::Spawn::VehicleSpawner>();
+    for (int i = 0; i < frames && !full(); ++i) {
+        const float x = FirstLine + Pitch * static_cast<float>(random.Range(0, Lines));
+        const float z = FirstLine + Pitch * static_cast<float>(random.Range(0, Lines));
+        PutPlayer(player, Vec3(x, 0.1f, z));
+        if (people) humans->checkTimer.FakeDone(App::Spawn::HumanSpawner::CheckInterval);
+        if (vehicles) traffic->checkTimer.FakeDone(App::Spawn::VehicleSpawner::CheckInterval);
+        world.Frame(Frame);
+        for (App::Spawn::Despawner* d : world.FindObjectsOfType<App::Spawn::Despawner>()) d->clearDistance = Far;
+    }
+}
+
+void BM_CityPopulation(benchmark::State& state) {
+    const int people = static_cast<int>(state.range(0));
+    const int vehicles = static_cast<int>(state.range(1));
+    auto world = MakeCity(people, vehicles);
+    world->GetSystem<Engine::NavigationSystem>()->EnsureMesh();
+    world->Frame(Frame);
+    auto* humans = world->FindObjectOfType<App::Spawn::HumanSpawner>();
+    auto* traffic = world->FindObjectOfType<App::Spawn::VehicleSpawner>();
+    humans->maxHumanCount = people;
+    // The spawn ring reaches as far as the traffic's node search does.
+    humans->maxDistance = 60;
+    traffic->maxVehicleCount = vehicles;
+    traffic->maxBikeCount = vehicles / 6;
+    traffic->maxDistance = 100;
     Engine::GameObject* player = world->FindWithTag("Player");
-    for (auto* walker : world->FindObjectsOfType<App::AI::NavmeshWalker>())
-        if (!walker->isPlayer) walker->hrac.Reset(player);
+    const Vec3 start = player->GetTransform().Position();
+    Engine::Random random(17);
+    Fill(*world, *player, random, false, true, 40 * vehicles, [&] { return CountOut(*world, false) >= vehicles; });
+    Fill(*world, *player, random, true, false, 40 * people, [&] { return CountOut(*world, true) >= people; });
+    PutPlayer(*player, start);
     world->RunSeconds(2.0f, Frame);
 
     std::vector<double> frames;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+        auto begin = std::chrono::steady_clock::now();
         world->Frame(Frame);
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) {
         state.counters["p50_ms"] = frames[frames.size() / 2];
         state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     }
-    int walking = 0;
-    for (auto* person : world->FindObjectsOfType<App::AI::AITransitions>())
-        if (person->RunningModule() == App::AI::AIModuleKind::FreeWalk) ++walking;
-    state.counters["walking"] = walking;
+    state.counters["people"] = CountOut(*world, true);
+    state.counters["vehicles"] = CountOut(*world, false);
 }
-BENCHMARK(BM_CityPopulation)->ArgName("people")->Arg(100)->Arg(200)->Arg(400)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityPopulation)
+    ->ArgNames({"people", "vehicles"})
+    ->Args({100, 25})
+    ->Args({200, 50})
+    ->Args({400, 100})
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
