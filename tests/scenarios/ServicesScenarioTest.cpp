@@ -129,7 +129,11 @@ TEST(ServicesScenario, AnAmbulanceStopsAtABodyAndItsParamedicRevivesItAndDrivesO
     EXPECT_EQ(services["paramedicsAtWork"], 0) << "back at the wheel";
 }
 
-TEST(ServicesScenario, AFireTruckDrivesUpToABurningWreckAndPutsItOut) {
+// A burning wreck, and a car burning in the traffic (before it explodes) that its despawner keeps in the city.
+class FireTruckAtAFire : public ::testing::TestWithParam<bool> {};
+
+TEST_P(FireTruckAtAFire, AFireTruckDrivesUpToABurningCarAndPutsItOut) {
+    const bool wreckOnFire = GetParam();
     Scenario::TrafficCity city;
     ASSERT_TRUE(city.loaded);
     city.ClearTraffic();
@@ -137,8 +141,15 @@ TEST(ServicesScenario, AFireTruckDrivesUpToABurningWreckAndPutsItOut) {
     App::Vehicles::AIVehicle* brain = city.AddCar("Fire Truck", "Street EW 2-1", "1", true, 3.5f, 0.0f, "car_firetruck");
     ASSERT_TRUE(brain);
     Engine::GameObject* wreck = city.world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(
-        *city.world, "wreck_sedan", AlongStreet(*city.world, 34.0f, 3.5f), Engine::Math::Euler(0.0f, 90.0f, 0.0f));
+        *city.world, wreckOnFire ? "wreck_sedan" : "car_sedan", AlongStreet(*city.world, 34.0f, 3.5f),
+        Engine::Math::Euler(0.0f, 90.0f, 0.0f));
     ASSERT_TRUE(wreck);
+    if (!wreckOnFire) {
+        wreck->AddComponent<App::Spawn::Despawner>()->vehicle = true;
+        auto* health = wreck->GetComponent<App::Health>();
+        health->ApplyDamage(health->maxHealth * 0.5f, 0, nullptr);
+        city.Run(0.1f);
+    }
     auto* fire = wreck->GetComponent<App::Util::FireManager>();
     auto* truck = brain->GetComponent<App::AI::FiretruckAI>();
     ASSERT_TRUE(fire && truck && truck->cannon && truck->towerControl);
@@ -175,6 +186,8 @@ TEST(ServicesScenario, AFireTruckDrivesUpToABurningWreckAndPutsItOut) {
     EXPECT_FALSE(truck->Spraying());
     EXPECT_EQ(Engine::RunReport::Build(*city.world)["services"]["fireTrucksSpraying"], 0);
 }
+INSTANTIATE_TEST_SUITE_P(ServicesScenario, FireTruckAtAFire, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Wreck" : "BurningCar"; });
 
 TEST(ServicesScenario, ThePlayerAimsTheFireTrucksTurretWithTheCameraAndPutsAFireOutWithTheWaterButton) {
     Scenario::TrafficCity city;

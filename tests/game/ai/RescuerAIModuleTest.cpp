@@ -17,8 +17,9 @@ using Engine::Vec3;
 
 namespace {
 
-// A paramedic at the origin, a body 10 m ahead and another 28 m beyond it (out of reach of the first search).
-std::unique_ptr<Engine::World> ParamedicAndTwoBodies() {
+// A paramedic at the origin, a body 10 m ahead and another 28 m beyond it (out of reach of the first search), and
+// `extra` objects.
+std::unique_ptr<Engine::World> ParamedicAndTwoBodies(const std::string& extra = "") {
     auto world = PlayerTests::MakeGameWorld();
     world->GetSystem<Engine::NavigationSystem>()->SetCacheDirectory("");
     TestSupport::BuildScene(*world, std::string(R"({"objects": [)") + PerceptionTests::PoliceServices() + R"(,
@@ -32,7 +33,7 @@ std::unique_ptr<Engine::World> ParamedicAndTwoBodies() {
                       {"name": "AI", "components": [{"type": "NavmeshWalker"},
                                                     {"type": "RescuerAIModule", "enabled": false}]}]},
         {"template": "humanoid", "name": "First", "position": [0, 0.05, 10]},
-        {"template": "humanoid", "name": "Second", "position": [0, 0.05, 38]}]})");
+        {"template": "humanoid", "name": "Second", "position": [0, 0.05, 38]})" + extra + "]}");
     return world;
 }
 
@@ -94,4 +95,20 @@ TEST(RescuerAIModuleTest, EachBodyIsRevivedHalfWayThroughItsOwnTreatmentAndNoSoo
     ASSERT_EQ(module->DeathTarget.Health(), second);
     EXPECT_TRUE(second->Dead());
     treat(second, "second");
+}
+
+// The remains of a burned person lie 4 m away, but there is nothing left to heal: the paramedic stays put.
+TEST(RescuerAIModuleTest, AParamedicNeverGoesToASkeleton) {
+    auto world = ParamedicAndTwoBodies(R"(, {"template": "skeleton", "name": "Remains", "position": [3, 0.05, 3]})");
+    Engine::GameObject* paramedic = world->Find("Paramedic");
+    auto* module = paramedic->GetComponentInChildren<RescuerAIModule>(true);
+    world->RunSeconds(App::AI::DeathEnemiesMonitor::CheckInterval + 0.5f, PerceptionTests::Frame);
+    ASSERT_EQ(world->FindObjectOfType<App::AI::DeathEnemiesMonitor>()->FindAnyTarget(Vec3(0.0f), 30.0f).TargetObject(),
+              world->Find("Remains"))
+        << "listed for the police";
+    const Vec3 stood = paramedic->GetTransform().Position();
+    module->SetEnabled(true);
+    world->RunSeconds(2.0f * RescuerAIModule::SearchInterval + 0.1f, PerceptionTests::Frame);
+    EXPECT_FALSE(module->DeathTarget.IsValid());
+    EXPECT_LT(Engine::Math::Distance(paramedic->GetTransform().Position(), stood), 0.3f);
 }
