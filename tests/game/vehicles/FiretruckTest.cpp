@@ -8,7 +8,10 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/core/Health.h"
 #include "game/player/RagdollHelper.h"
+#include "game/vehicles/BicycleDriver.h"
+#include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/firetruck/Cannon.h"
 #include "game/vehicles/firetruck/TankTowerControl.h"
 #include "tests/game/player/PlayerTestSupport.h"
@@ -97,4 +100,29 @@ TEST(FiretruckTest, TheBarrelStopsAtItsLimitsWhateverItAimsAt) {
             EXPECT_GT(forward.x, 0.99f) << "the turret turned to face it";
         }
     }
+}
+
+TEST(FiretruckTest, ACyclistInTheJetIsThrownOffAlongItAndHurt) {
+    auto world = TurretWith(R"(, {"template": "bicycle", "name": "Bike", "position": [0, 0, 6], "rotation": [0, 90, 0]},
+        {"template": "driver", "name": "Rider", "position": [0, 0.05, 6]})");
+    auto* cannon = world->Find("Truck/Tower/Barrel")->GetComponent<Cannon>();
+    auto* bike = world->Find("Bike")->GetComponent<App::Vehicles::VehicleComponents>();
+    Engine::GameObject* rider = world->Find("Rider");
+    auto* seat = rider->GetComponent<App::Vehicles::BicycleDriver>();
+    auto* health = rider->GetComponent<App::Health>();
+    world->RunSeconds(0.2f, Frame);
+    seat->RunDirectlySitting(bike);
+    world->RunSeconds(0.5f, Frame);
+    ASSERT_TRUE(seat->SittingInVehicle());
+    const float full = health->GetCurrentHealthNumeric();
+    for (float t = 0.0f; t < 2.0f && seat->SittingInVehicle(); t += Frame) {
+        world->RunSeconds(Frame, Frame);
+        cannon->Control(true);
+    }
+    EXPECT_FALSE(seat->SittingInVehicle()) << "thrown off";
+    EXPECT_FLOAT_EQ(health->GetCurrentHealthNumeric(), full - Cannon::RiderDamage);
+    auto* ragdoll = rider->GetComponent<App::Player::RagdollHelper>();
+    world->RunSeconds(0.3f, Frame);
+    EXPECT_TRUE(ragdoll->Ragdolled());
+    EXPECT_GT(ragdoll->pelvis->Position().z, 6.5f) << "carried along the jet";
 }
