@@ -2,8 +2,10 @@
 // with its rider on the seat: their brains, the bikes' drives (thinned to every 5th step beyond 35 m of the
 // player, animated only within 30 m), their physics on two wheel colliders, and the riders' animators, on the one
 // main thread. The bikes start at the nodes of the streets as the traffic benchmark's cars do, and ride from there
-// for as long as the benchmark runs. Counters: p99_ms (99th percentile of the measured frames), moving (bikes
-// moving at the end), seated (riders still on their bikes at the end).
+// for as long as the benchmark runs, with the city's spawners peopling the streets around the player as in play
+// (spawners:1) or switched off (spawners:0); bikes:0 is the city alone, for the bikes' share. Counters: p99_ms
+// (99th percentile of the measured frames), moving (bikes moving at the end), seated (riders still on their bikes
+// at the end).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +23,8 @@
 #include "engine/data/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/GameModule.h"
+#include "game/spawn/HumanSpawner.h"
+#include "game/spawn/VehicleSpawner.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 
@@ -45,10 +49,14 @@ std::unique_ptr<Engine::World> MakeCity() {
     return world;
 }
 
-// range(0): how many motorbikes ride.
+// range(0): how many motorbikes ride; range(1): 1 with the city's spawners at work, 0 without them.
 void BM_CityWithTrafficMotorbikes(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     auto world = MakeCity();
+    if (state.range(1) == 0) {
+        if (auto* people = world->FindObjectOfType<App::Spawn::HumanSpawner>()) people->SetEnabled(false);
+        if (auto* traffic = world->FindObjectOfType<App::Spawn::VehicleSpawner>()) traffic->SetEnabled(false);
+    }
     const std::vector<AIVehicle*> bikes =
         Bench::PlaceTraffic(*world, count, {"moto_street", "moto_police"}, "Motorbike ", true);
     // Seated and away before the measuring starts.
@@ -74,8 +82,10 @@ void BM_CityWithTrafficMotorbikes(benchmark::State& state) {
 }
 // 10 s of riding after the first 2 s, from the same start every time.
 BENCHMARK(BM_CityWithTrafficMotorbikes)
-    ->ArgName("bikes")
-    ->Arg(20)
+    ->ArgNames({"bikes", "spawners"})
+    ->Args({20, 1})
+    ->Args({20, 0})
+    ->Args({0, 0})
     ->Iterations(600)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)
