@@ -1,7 +1,7 @@
 // The city's population in the real city at the lowest quality: people appear on the pavements around the player
 // up to the cap and go back to their pools once the player has left them behind; traffic appears on the road
 // network, crewed from the matching pools, and is taken away behind the player; a dead pedestrian is taken away
-// 45 s after dying, its death told to the quests.
+// 45 s after dying, leaving its loot where it fell, its death told to the quests.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,8 +20,10 @@
 #include "game/ai/PoliceAIModule.h"
 #include "game/ai/PoliceCarAI.h"
 #include "game/ai/RescuerAIModule.h"
+#include "game/core/ConfigContainer.h"
 #include "game/core/DamageTypes.h"
 #include "game/core/Health.h"
+#include "game/core/Tags.h"
 #include "game/levels/QuestKills.h"
 #include "game/levels/QuestsManager.h"
 #include "game/spawn/Despawner.h"
@@ -79,6 +81,7 @@ public:
             if (parent == pool->ParentForUnused()) return !person.ActiveInHierarchy();
         return false;
     }
+    static float Flat(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
     float Distance(const Engine::GameObject& go) const {
         const Vec3 a = go.GetTransform().Position(), b = Position();
         return std::hypot(a.x - b.x, a.z - b.z);
@@ -215,11 +218,16 @@ TEST(PopulationScenario, TrafficAppearsOnTheRoadsCrewedFromItsPoolsAndIsTakenAwa
     for (Engine::GameObject* car : city.Traffic()) EXPECT_LT(city.Distance(*car), TrafficLeaveAt);
 }
 
-TEST(PopulationScenario, ADeadOfficerIsTakenAway45SecondsAfterDyingAndCountedForTheQuests) {
+TEST(PopulationScenario, ADeadOfficerDropsLootAndIsTakenAway45SecondsAfterDyingCountedForTheQuests) {
     PopulatedCity city;
     ASSERT_TRUE(city.loaded);
     city.StopPopulation();
     city.PlaceOnRoad();
+    // Every armed body drops money in this city (its other loot is left to chance).
+    App::GameConfigAsset* config = city.world->FindObjectOfType<App::ConfigContainer>()->gameConfig.Get();
+    ASSERT_TRUE(config);
+    const int moneyChance = config->killMoneyPercentage;
+    config->killMoneyPercentage = 100;
     App::Spawn::Resetor* officer = city.Pools().Pop(App::Spawn::EnemyType::Police);
     ASSERT_TRUE(officer);
     city.world->FindObjectOfType<HumanSpawner>()->Place(*officer, city.Ahead(8.0f, 8.0f, 0.2f));
@@ -231,12 +239,18 @@ TEST(PopulationScenario, ADeadOfficerIsTakenAway45SecondsAfterDyingAndCountedFor
     city.Run(0.5f);
     body.GetComponent<App::Health>()->ApplyDamage(10000.0f, App::DamageTypes::Shot, city.Player());
     city.Run(0.5f);
+    config->killMoneyPercentage = moneyChance;
     EXPECT_EQ(quests->cop, cops + 1) << "an officer killed, for the quests";
+    const std::vector<Engine::GameObject*> money = city.world->FindGameObjectsWithTag(App::Tags::Money);
+    ASSERT_EQ(money.size(), 1u) << "his money lies beside him";
+    const Engine::Ref<Engine::GameObject> loot(money.front());
+    EXPECT_LT(city.Flat(loot->GetTransform().Position(), body.GetTransform().Position()), 2.0f);
 
     city.world->RunSeconds(Despawner::DeathDelay - 1.5f, 0.05f);
     EXPECT_FALSE(city.Pooled(body)) << "the body still lies there";
     city.world->RunSeconds(1.5f, 0.05f);
     EXPECT_TRUE(city.Pooled(body)) << "taken away";
+    EXPECT_TRUE(loot) << "the money stays when the body goes";
     EXPECT_EQ(quests->cop, cops + 1) << "counted once";
     EXPECT_EQ(quests->gang, gang);
 }
