@@ -38,6 +38,7 @@ void AmbulanceAI::Siren(bool on) {
 }
 
 void AmbulanceAI::Update() {
+    HandOverToParamedic();
     Vehicles::AIVehicle* brain = ai.Get();
     if (!brain || brain->vehicleStatus != Vehicles::VehicleStatus::AI) {
         if (actived) Siren(false);
@@ -45,7 +46,6 @@ void AmbulanceAI::Update() {
         return;
     }
     actived = true;
-    HandOverToParamedic();
     if (checkDeathsTimer.Done()) {
         checkDeathsTimer.Run(BodyCheckInterval);
         CheckDeaths();
@@ -67,7 +67,10 @@ void AmbulanceAI::Update() {
 void AmbulanceAI::HandOverToParamedic() {
     Vehicles::VehicleComponents* vehicle = vehicleComponents.Get();
     Engine::Transform* seated = vehicle ? vehicle->driver.Get() : nullptr;
-    if (!seated) return;
+    // Once each time someone takes the wheel.
+    if (!seated) handedTo.Reset();
+    if (!seated || seated == handedTo.Get()) return;
+    handedTo.Reset(seated);
     auto* rescuer = seated->GetGameObject().GetComponentInChildren<RescuerAIModule>(true);
     if (rescuer && rescuer->myVehicle.Get() != vehicle) rescuer->myVehicle.Reset(vehicle);
 }

@@ -61,6 +61,8 @@ private:
     void PullOver();
     void LetParamedicOut();
     void Siren(bool on);
+
+    Engine::Ref<Engine::Transform> handedTo;
 };
 
 }  // namespace App::AI
