@@ -166,6 +166,10 @@ TEST_P(FireTruckAtAFire, AFireTruckDrivesUpToABurningCarAndPutsItOut) {
     float closest = 1e9f;
     for (t = 0.0f; t < 40.0f && fire->IsInFire(); t += 0.1f) {
         city.Run(0.1f);
+        const float d = Engine::Math::Distance(brain->GetTransform().Position(), wreck->GetTransform().Position());
+        if (truck->Spraying()) {
+            EXPECT_LT(d, App::AI::FiretruckAI::SprayDistance + 0.5f) << "no water before it is within 15 m";
+        }
         sprayed = sprayed || truck->Spraying();
         closest = std::min(closest, Flat(brain->GetTransform().Position(), wreck->GetTransform().Position()));
     }
