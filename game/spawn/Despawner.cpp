@@ -84,14 +84,22 @@ void Despawner::Despawn() {
         else GetGameObject().SetActive(false);
         return;
     }
-    if (auto* hub = GetComponent<Vehicles::VehicleComponents>()) {
+    // A bicycle or a gyroboard came with its rider from the people's spawner, and goes back with it.
+    const auto* hub = GetComponent<Vehicles::VehicleComponents>();
+    const bool streetVehicle =
+        hub && (hub->type == Vehicles::VehicleType::Bicycle || hub->type == Vehicles::VehicleType::Gyroboard);
+    if (hub) {
         for (Engine::Transform* seated : {hub->driver.Get(), hub->passenger.Get()}) {
             if (!seated) continue;
             Resetor* person = seated->GetGameObject().GetComponent<Resetor>();
-            if (person && pools) pools->Push(person);
+            if (!person || !pools) continue;
+            pools->Push(person);
+            if (streetVehicle)
+                if (auto* spawner = ServiceLocator::Get<HumanSpawner>(false)) ++spawner->despawned;
         }
     }
-    if (auto* spawner = ServiceLocator::Get<VehicleSpawner>(false)) ++spawner->despawned;
+    if (!streetVehicle)
+        if (auto* spawner = ServiceLocator::Get<VehicleSpawner>(false)) ++spawner->despawned;
     GetWorld().Destroy(&GetGameObject());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavigationSystem.h"
@@ -17,9 +18,14 @@
 #include "game/core/ServiceLocator.h"
 #include "game/core/Tags.h"
 #include "game/core/TemplatesContainer.h"
+#include "game/spawn/Despawner.h"
 #include "game/spawn/EnemyPooler.h"
 #include "game/spawn/Resetor.h"
 #include "game/spawn/SpawnReport.h"
+#include "game/vehicles/BicycleDriver.h"
+#include "game/vehicles/GyroboardDriver.h"
+#include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/bicycle/StreetVehicleModesHelper.h"
 
 namespace App::Spawn {
 
@@ -87,9 +93,37 @@ void HumanSpawner::TrySpawn() {
     ++humanCount;
     ++spawned;
     if (kind == EnemyType::Police) ++spawnedPolice;
-    // The street vehicles come with their own behaviour; until then the riders walk too.
-    (void)RideFor(random.Range(0, 100));
+    const Ride ride = RideFor(random.Range(0, 100));
     Place(*person, at);
+    if (ride != Ride::Walk) SeatRider(*person, at, ride);
+}
+
+Engine::GameObject* HumanSpawner::SeatRider(Resetor& person, const Engine::Vec3& at, Ride ride) {
+    const VehicleCatalogue* catalogue = vehicleCatalogue.Get();
+    const std::vector<Engine::TemplateRef>* list =
+        catalogue ? (ride == Ride::Bicycle ? &catalogue->bicycles : &catalogue->gyroboards) : nullptr;
+    // Without a street vehicle of the kind the person walks.
+    if (!list || list->empty()) return nullptr;
+    Engine::World& world = GetWorld();
+    const Engine::TemplateRef& kind =
+        (*list)[static_cast<size_t>(world.GetRandom().Range(0, static_cast<int>(list->size())))];
+    Engine::GameObject* vehicle = world.GetOrAddSystem<Engine::AssetDatabase>().Instantiate(
+        world, kind, at + Engine::Vec3(0.0f, AboveMesh, 0.0f), Engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto* hub = vehicle ? vehicle->GetComponent<Vehicles::VehicleComponents>() : nullptr;
+    if (!hub) return vehicle;
+    vehicle->AddComponent<Despawner>()->vehicle = true;
+
+    // The vehicle's own agent moves it now; the rider's would pull against it.
+    Engine::GameObject& body = person.GetGameObject();
+    if (auto* wander = body.GetComponentInChildren<AI::FreeWalkAIModule>(true)) wander->SetEnabled(false);
+    if (auto* agent = body.GetComponent<Engine::NavMeshAgent>()) agent->SetEnabled(false);
+    if (auto* modes = hub->streetVehicleModesHelper.Get()) modes->SetAIState();
+    Vehicles::AbstractVehicleDriver* seat = nullptr;
+    if (ride == Ride::Bicycle) seat = body.GetComponent<Vehicles::BicycleDriver>();
+    else seat = body.GetComponent<Vehicles::GyroboardDriver>();
+    if (seat) seat->RunDirectlySitting(hub);
+    ++spawnedRiders;
+    return vehicle;
 }
 
 void HumanSpawner::Place(Resetor& person, const Engine::Vec3& at) {

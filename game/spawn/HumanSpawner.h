@@ -8,8 +8,9 @@
 // skips the spawn until the next check. A person placed here measures its walker's far-walker throttle from the
 // player.
 //
-// Half the people drawn would ride a bicycle or a gyroboard of the catalogue; until the street vehicles exist
-// they walk like the others (the draw is still made, so the rest of the run does not change when they come).
+// Half the people drawn ride a bicycle or a gyroboard of the catalogue, made where they were put: seated on it
+// from the start, its agent moves them on the pedestrian mesh (their own agent and wandering off); the vehicle
+// is taken away with its rider when the player has left it behind.
 //
 // TryFindPosition is also the wander search of the walkers (through RandomPositionFinder). It samples around
 // `origin` when one is given (a walker wanders around where it stands) and around the player otherwise.
@@ -27,6 +28,7 @@
 #include "game/spawn/EnemyType.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
 }
 
@@ -73,6 +75,7 @@ public:
     // For the report (the despawners count what they take back).
     int spawned = 0;
     int spawnedPolice = 0;
+    int spawnedRiders = 0;
     int despawned = 0;
 
     // A random point of the mesh on the areas of `layerMask` within maxDistance + maxDistanceExtra of `origin`
@@ -84,6 +87,9 @@ public:
     // Puts a person taken out of a pool at a spot of the mesh, upright, wandering, its walker measuring its
     // distance from the player.
     void Place(Resetor& person, const Engine::Vec3& at);
+    // Seats a person just placed at `at` on a new street vehicle of the kind, there, ridden on the mesh; the
+    // vehicle, or nullptr when the catalogue has none of the kind (the person walks).
+    Engine::GameObject* SeatRider(Resetor& person, const Engine::Vec3& at, Ride ride);
 
     void Awake() override;
     void Start() override;

@@ -53,7 +53,8 @@ nlohmann::json SpawnReport::Build(Engine::World& world) {
     if (const auto* spawner = world.FindObjectOfType<HumanSpawner>())
         people = {{"maxCount", spawner->maxHumanCount}, {"maxDistance", spawner->maxDistance},
                   {"counted", spawner->humanCount},     {"spawned", spawner->spawned},
-                  {"spawnedPolice", spawner->spawnedPolice}, {"despawned", spawner->despawned}};
+                  {"spawnedPolice", spawner->spawnedPolice},
+                  {"spawnedRiders", spawner->spawnedRiders}, {"despawned", spawner->despawned}};
     out["pedestrians"] = people;
     nlohmann::json traffic = nullptr;
     if (const auto* spawner = world.FindObjectOfType<VehicleSpawner>()) {

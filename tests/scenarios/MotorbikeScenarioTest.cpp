@@ -340,6 +340,11 @@ TEST(MotorbikeScenario, TheSpawnersMotorbikesRideTheLanesCivilRidersOnOneKindOff
         for (App::Spawn::Despawner* d : city.world->FindObjectsOfType<App::Spawn::Despawner>()) {
             Engine::GameObject* bike = &d->GetGameObject();
             if (d->IsPedestrian() || born.count(bike)) continue;
+            // The pedestrians' bicycles and gyroboards are not traffic.
+            if (const auto* street = bike->GetComponent<VehicleComponents>();
+                street && (street->type == App::Vehicles::VehicleType::Bicycle ||
+                           street->type == App::Vehicles::VehicleType::Gyroboard))
+                continue;
             born[bike] = {bike->GetTransform().Position(), now};
             alive[bike].Reset(&bike->GetTransform());
             auto* hub = bike->GetComponent<VehicleComponents>();

@@ -31,6 +31,7 @@
 #include "game/spawn/HumanSpawner.h"
 #include "game/spawn/VehicleSpawner.h"
 #include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/bicycle/StreetVehicleModesHelper.h"
 #include "game/vehicles/traffic/AIVehicle.h"
 #include "game/vehicles/traffic/Node.h"
 #include "game/vehicles/traffic/NodeConnector.h"
@@ -61,17 +62,31 @@ public:
     PopulatedCity() : FireCity(nullptr, true) {}
 
     EnemyPooler& Pools() const { return *world->FindObjectOfType<EnemyPooler>(); }
-    // The people out of the pools walking the city (not seated, not waiting in a pool).
+    // The bicycle or gyroboard the person rides, or nullptr.
+    static App::Vehicles::VehicleComponents* Ridden(const Engine::GameObject& person) {
+        if (!person.GetTransform().Parent()) return nullptr;
+        auto* hub = person.GetTransform().Root()->GetGameObject().GetComponent<App::Vehicles::VehicleComponents>();
+        return hub && StreetVehicle(*hub) ? hub : nullptr;
+    }
+    static bool StreetVehicle(const App::Vehicles::VehicleComponents& hub) {
+        return hub.type == App::Vehicles::VehicleType::Bicycle || hub.type == App::Vehicles::VehicleType::Gyroboard;
+    }
+    // The people out of the pools in the city, walking or riding (not in the traffic, not waiting in a pool).
     std::vector<Engine::GameObject*> People() const {
         std::vector<Engine::GameObject*> out;
         for (Despawner* d : world->FindObjectsOfType<Despawner>())
-            if (d->IsPedestrian() && !d->GetTransform().Parent()) out.push_back(&d->GetGameObject());
+            if (d->IsPedestrian() && (!d->GetTransform().Parent() || Ridden(d->GetGameObject())))
+                out.push_back(&d->GetGameObject());
         return out;
     }
+    // The traffic on the roads (the pedestrians' bicycles and gyroboards are not).
     std::vector<Engine::GameObject*> Traffic() const {
         std::vector<Engine::GameObject*> out;
-        for (Despawner* d : world->FindObjectsOfType<Despawner>())
-            if (!d->IsPedestrian()) out.push_back(&d->GetGameObject());
+        for (Despawner* d : world->FindObjectsOfType<Despawner>()) {
+            if (d->IsPedestrian()) continue;
+            const auto* hub = d->GetComponent<App::Vehicles::VehicleComponents>();
+            if (!hub || !StreetVehicle(*hub)) out.push_back(&d->GetGameObject());
+        }
         return out;
     }
     bool Pooled(const Engine::GameObject& person) const {
@@ -95,7 +110,7 @@ TEST(PopulationScenario, PeopleAppearAroundThePlayerUpToTheCapAndAreRecycledBehi
     ASSERT_TRUE(city.loaded);
     auto* nav = city.world->GetSystem<Engine::NavigationSystem>();
     std::set<Engine::GameObject*> seen;
-    int maxOut = 0;
+    int maxOut = 0, riders = 0;
     // Each new person is seen the frame it is put down: on the pavement, in the ring around the player.
     auto watch = [&](float seconds) {
         for (float t = 0.0f; t < seconds; t += Scenario::PlayerCity::FrameTime) {
@@ -108,13 +123,22 @@ TEST(PopulationScenario, PeopleAppearAroundThePlayerUpToTheCapAndAreRecycledBehi
                 EXPECT_GE(d, HumanSpawner::MinimalDistanceShare * PeopleRadius - 0.5f) << person->Name();
                 // The mesh's point nearest a sample within the radius: a few metres more over a road or a building.
                 EXPECT_LE(d, PeopleRadius + MeshReach) << person->Name();
+                // A rider sits on its bicycle or gyroboard, which stands on the pavement and is ridden on the mesh.
+                App::Vehicles::VehicleComponents* ridden = PopulatedCity::Ridden(*person);
+                const Engine::GameObject& onGround = ridden ? ridden->GetGameObject() : *person;
                 Engine::NavMeshHit hit;
-                EXPECT_TRUE(nav->SamplePosition(person->GetTransform().Position(), 0.5f, App::AI::NavAreas::WalkableMask, hit))
+                EXPECT_TRUE(nav->SamplePosition(onGround.GetTransform().Position(), 0.5f, App::AI::NavAreas::WalkableMask, hit))
                     << person->Name() << " off the pavement";
                 auto* walker = person->GetComponentInChildren<App::AI::NavmeshWalker>();
                 EXPECT_EQ(walker->hrac.Get(), city.Player()) << "its walker measures from the player";
-                EXPECT_EQ(person->GetComponentInChildren<App::AI::AITransitions>()->RunningModule(),
-                          App::AI::AIModuleKind::FreeWalk);
+                if (ridden) {
+                    ++riders;
+                    EXPECT_EQ(ridden->driver.Get(), &person->GetTransform());
+                    EXPECT_EQ(ridden->streetVehicleModesHelper->Mode(), App::Vehicles::Bicycle::StreetVehicleMode::AI);
+                } else {
+                    EXPECT_EQ(person->GetComponentInChildren<App::AI::AITransitions>()->RunningModule(),
+                              App::AI::AIModuleKind::FreeWalk);
+                }
             }
         }
     };
@@ -139,6 +163,7 @@ TEST(PopulationScenario, PeopleAppearAroundThePlayerUpToTheCapAndAreRecycledBehi
     const auto* spawner = city.world->FindObjectOfType<HumanSpawner>();
     EXPECT_GE(spawner->despawned, PeopleCap);
     EXPECT_EQ(spawner->spawned - spawner->despawned, PeopleCap);
+    EXPECT_GT(riders, 0) << "some of them on bicycles or gyroboards";
 }
 
 TEST(PopulationScenario, TrafficAppearsOnTheRoadsCrewedFromItsPoolsAndIsTakenAwayBehind) {

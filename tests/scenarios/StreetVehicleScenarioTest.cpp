@@ -1,13 +1,19 @@
 // The real city: the player picks up the bicycle and the gyroboard that lie on the pavement, rides each down the
-// street, turns, stops and gets off; left alone again, each stands for a second and then falls over.
+// street, turns, stops and gets off; left alone again, each stands for a second and then falls over. A cyclist
+// the spawner seats rides the pavement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/physics/Rigidbody.h"
 #include "game/core/ServiceLocator.h"
 #include "game/gui/panels/PanelsManager.h"
 #include "game/player/CharacterModesHandler.h"
+#include "game/spawn/EnemyPooler.h"
+#include "game/spawn/HumanSpawner.h"
+#include "game/spawn/Resetor.h"
 #include "game/vehicles/BicycleDriver.h"
 #include "game/vehicles/GyroboardDriver.h"
 #include "game/vehicles/VehicleComponents.h"
@@ -151,3 +157,36 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StreetVehicleScenario,
                          [](const ::testing::TestParamInfo<Ride>& info) {
                              return std::string(info.param.bicycle ? "Bicycle" : "Gyroboard");
                          });
+
+// A pedestrian the spawner seats on a bicycle rides it along the pavement on the bicycle's agent, upright, its
+// wheels turning, without getting off.
+TEST(CyclistScenario, ASpawnedCyclistRidesThePavementOnItsAgent) {
+    StreetCity city;
+    ASSERT_TRUE(city.loaded);
+    auto* spawner = city.world->FindObjectOfType<App::Spawn::HumanSpawner>();
+    auto* pools = city.world->FindObjectOfType<App::Spawn::EnemyPooler>();
+    ASSERT_TRUE(spawner && pools);
+    App::Spawn::Resetor* person = pools->Pop(App::Spawn::EnemyType::Civil);
+    ASSERT_TRUE(person);
+    const Vec3 at(16.0f, 0.1f, 8.0f);
+    spawner->Place(*person, at);
+    Engine::GameObject* bike = spawner->SeatRider(*person, at, App::Spawn::HumanSpawner::Ride::Bicycle);
+    ASSERT_TRUE(bike);
+    auto* hub = bike->GetComponent<App::Vehicles::VehicleComponents>();
+    auto* modes = bike->GetComponent<App::Vehicles::Bicycle::StreetVehicleModesHelper>();
+    auto* animator = bike->GetComponent<App::Vehicles::Bicycle::BicycleAnimator>();
+    EXPECT_EQ(hub->driver.Get(), &person->GetTransform());
+    EXPECT_EQ(modes->Mode(), StreetVehicleMode::AI);
+
+    float fastest = 0.0f;
+    for (int i = 0; i < 8; ++i) {
+        city.Run(0.5f);
+        fastest = std::max(fastest, std::fabs(animator->backWheel->rate));
+    }
+    EXPECT_GT(glm::distance(bike->GetTransform().Position(), at), 5.0f) << "it rides away";
+    EXPECT_GT(Upright(*bike), 0.99f);
+    EXPECT_EQ(hub->driver.Get(), &person->GetTransform()) << "still riding";
+    EXPECT_LT(glm::distance(person->GetTransform().Position(), bike->GetTransform().Position()), 1.0f);
+    EXPECT_GT(fastest, 100.0f) << "its wheels turn";
+    EXPECT_EQ(App::Vehicles::VehicleReport::Build(*city.world)["riders"], 1);
+}
