@@ -103,8 +103,9 @@ TEST(PauseMapScenario, PauseFreezesTheGameAndTheMapGivesBackThePausedOrRunningGa
     city.Run(1.0f);
     EXPECT_NEAR(city.Crime(), resumed - 2.0f, 0.1f);
 
-    // The map control (the m key) opens the map while playing and leaves it again: the game runs at full speed afterwards.
-    city.Play(R"([{"t": 0.0, "press": "MapButton"}, {"t": 0.3, "press": "MapButton"}])");
+    // A touch on the mini-map (its middle, 186 units below the top) opens the map while playing, and the map
+    // control (the m key) leaves it again: the game runs at full speed afterwards.
+    city.Play(R"([{"t": 0.0, "tap": {"id": 4, "x": 114, "y": 534}}, {"t": 0.3, "press": "MapButton"}])");
     city.Run(0.1f);
     ASSERT_TRUE(city.Panels().CompareActivePanel(PanelType::Map));
     EXPECT_FLOAT_EQ(city.TimeScale(), App::GUI::Panels::MapPanel::MapTimeScale);
