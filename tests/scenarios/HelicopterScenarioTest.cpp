@@ -76,6 +76,10 @@ TEST(HelicopterScenario, TakesOffToItsFlyingHeightFliesTwoHundredMetresFiresTheM
     auto* driver = city.Player()->GetComponent<App::Vehicles::HelicopterDriver>();
     auto* modes = city.Player()->GetComponent<App::Player::CharacterModesHandler>();
     const Engine::Vec3 pad = city.At();
+    // At the door the on-foot panel offers the vehicle button (all a touch screen has to get in with).
+    Engine::GameObject* landButton = city.world->FindObjectOfType<App::GUI::SharedGui>()->vehicleButton.Get();
+    ASSERT_NE(landButton, nullptr);
+    EXPECT_TRUE(landButton->ActiveSelf());
 
     // In at the door: the player sits at the controls and the helicopter climbs straight up to its flying height.
     city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
@@ -88,8 +92,6 @@ TEST(HelicopterScenario, TakesOffToItsFlyingHeightFliesTwoHundredMetresFiresTheM
     ASSERT_TRUE(panels && camera);
     EXPECT_EQ(panels->ActivePanelType(), App::GUI::PanelType::Helicopter) << "the cockpit panel";
     EXPECT_TRUE(camera->IsEnabled()) << "the helicopter camera follows it";
-    Engine::GameObject* landButton = city.world->FindObjectOfType<App::GUI::SharedGui>()->vehicleButton.Get();
-    ASSERT_NE(landButton, nullptr);
     city.Run(0.1f);
     EXPECT_FALSE(landButton->ActiveSelf()) << "no vehicle button during the climb";
     ASSERT_TRUE(RunUntil(city, [&] { return std::string(city.manager->State()) == "flying"; }, 30.0f));

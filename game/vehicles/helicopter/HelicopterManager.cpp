@@ -90,6 +90,7 @@ const char* HelicopterManager::State() const {
 }
 
 void HelicopterManager::ShowRotor(bool spinning) {
+    rotorRunning = spinning;
     Show(propelerBlur, spinning);
     const Engine::GameObject* blur = propelerBlur.Get();
     for (RotorSpinner* spinner : GetGameObject().GetComponentsInChildren<RotorSpinner>(true))
@@ -113,8 +114,8 @@ void HelicopterManager::Update() {
         HoldLever(false);
         return;
     }
-    const RotorSpinner* rotor = propelerRotator.Get();
-    if (active && !(rotor && rotor->IsEnabled())) {
+    // The rotor's own state, not its spinner's: a helicopter built without a spinner takes off once, too.
+    if (active && !rotorRunning) {
         raising = true;
         if (Engine::AudioSource* sound = rotorSound.Get(); sound && !sound->IsPlaying()) sound->Play();
     }

@@ -80,6 +80,7 @@ private:
     void HoldLever(bool held);
 
     bool leverHeld = false;
+    bool rotorRunning = false;
 };
 
 }  // namespace App::Vehicles
