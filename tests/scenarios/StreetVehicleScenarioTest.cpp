@@ -11,6 +11,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/gui/panels/PanelsManager.h"
 #include "game/player/CharacterModesHandler.h"
+#include "game/player/PlayerAnimatorHandler.h"
 #include "game/spawn/EnemyPooler.h"
 #include "game/spawn/HumanSpawner.h"
 #include "game/spawn/Resetor.h"
@@ -189,4 +190,27 @@ TEST(CyclistScenario, ASpawnedCyclistRidesThePavementOnItsAgent) {
     EXPECT_LT(glm::distance(person->GetTransform().Position(), bike->GetTransform().Position()), 1.0f);
     EXPECT_GT(fastest, 100.0f) << "its wheels turn";
     EXPECT_EQ(App::Vehicles::VehicleReport::Build(*city.world)["riders"], 1);
+}
+
+// Come to the parked bicycle from its right-hand side, the player gets on from the right: the getting-on
+// animation is mirrored, and the player ends on the seat all the same.
+TEST(CyclistScenario, ThePlayerGetsOnABicycleFromItsRightSideMirrored) {
+    StreetCity city;
+    ASSERT_TRUE(city.loaded);
+    Engine::GameObject* go = city.world->Find("Parked Bicycle");
+    ASSERT_TRUE(go);
+    auto* vehicle = go->GetComponent<App::Vehicles::VehicleComponents>();
+    auto* driver = city.Player()->GetComponent<App::Vehicles::BicycleDriver>();
+    auto* handler = city.Player()->GetComponent<App::Player::PlayerAnimatorHandler>();
+    Engine::Transform* right = vehicle->rightHandleTrigger.Get();
+    ASSERT_TRUE(right && handler);
+    city.Run(0.3f);
+    city.Teleport(right->Position() + Vec3(0.0f, 0.2f, 0.0f), right->Rotation());
+    city.Run(0.3f);
+    city.Play(R"([{"t": 0, "press": "VehicleButton"}])");
+    ASSERT_TRUE(city.RunUntil([&] { return driver->running; }, 2.0f));
+    EXPECT_TRUE(handler->MirrorGetInVehicle()) << "from the right the animation is mirrored";
+    ASSERT_TRUE(city.RunUntil(
+        [&] { return driver->SittingInVehicle() && vehicle->driver.Get() == &city.Player()->GetTransform(); }, 10.0f));
+    EXPECT_LT(glm::distance(city.Position(), vehicle->sitPoint->Position()), 0.05f);
 }
