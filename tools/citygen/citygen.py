@@ -563,11 +563,11 @@ def mini_map_widget():
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
                 {"type": "RawImage", "camera": "/Mini Map/Mini Map View"},
                 {"type": "ShowMapButton"}]},
+            # From the middle up to the edge, turned about its foot; only the arrowhead at the top is drawn.
             {"name": "Target Cursor", "active": False, "components": [
-                {"type": "RectTransform", "sizeDelta": [0, 0]}],
-             "children": [{"name": "Arrow", "components": [
-                 {"type": "RectTransform", "anchoredPosition": [0, 76], "sizeDelta": [14, 20]},
-                 {"type": "Image", "color": [1.0, 0.45, 0.1, 1.0], "raycastTarget": False}]}]}]}
+                {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0],
+                 "sizeDelta": [14, 86]},
+                {"type": "Image", "sprite": "map_arrow", "raycastTarget": False}]}]}
 
 
 def big_map_widget():

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the interface's small icons (the grenade kinds on the grenade bar and its buttons) as 64 x 64 PNGs.
+"""Draws the interface's small pictures: the grenade kinds' icons on the grenade bar and its buttons (64 x 64) and
+the mini-map's edge arrow.
 
 Usage: tools/icongen/icongen.py --out assets/sprites
 """
@@ -14,24 +15,26 @@ SIZE = 64
 
 def png(path, pixels):
     """Writes rows of (r, g, b, a) tuples as an 8-bit RGBA PNG."""
+    width, height = len(pixels[0]), len(pixels)
     raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in pixels)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)) +
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
                 chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def draw(shapes):
-    """Each shape is (inside(x, y) -> bool, colour); later shapes cover earlier ones. Four samples a pixel."""
+def draw(shapes, width=SIZE, height=SIZE):
+    """Each shape is (inside(x, y) -> bool, colour), x and y from 0 to 1 across and down; later shapes cover
+    earlier ones. Four samples a pixel."""
     rows = []
-    for py in range(SIZE):
+    for py in range(height):
         row = []
-        for px in range(SIZE):
+        for px in range(width):
             acc = [0.0, 0.0, 0.0, 0.0]
             for sx, sy in ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
-                x, y = (px + sx) / SIZE, (py + sy) / SIZE
+                x, y = (px + sx) / width, (py + sy) / height
                 colour = None
                 for inside, c in shapes:
                     if inside(x, y):
@@ -79,12 +82,25 @@ def molotov():
                  (box(0.38, 0.58, 0.46, 0.84), (170, 110, 60))])
 
 
+def map_arrow():
+    """A strip from the mini-map's middle (the bottom) to its edge (the top), clear but for an orange arrowhead at
+    the top with a dark rim: turned about its foot, the head points along the edge towards the target."""
+    tip, base = 0.0, 0.23
+
+    def head(grow):
+        def inside(x, y):
+            t = (y - tip) / (base - tip)
+            return -grow / 4 <= t <= 1.0 + grow and abs(x - 0.5) <= 0.5 * t + grow / 2
+        return inside
+    return draw([(head(0.12), (40, 20, 10)), (head(0.0), (255, 115, 26))], 32, 196)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", required=True)
     a = ap.parse_args()
     os.makedirs(a.out, exist_ok=True)
-    for name, pixels in (("grenade", grenade()), ("molotov", molotov())):
+    for name, pixels in (("grenade", grenade()), ("molotov", molotov()), ("map_arrow", map_arrow())):
         png(os.path.join(a.out, name + ".png"), pixels)
 
 

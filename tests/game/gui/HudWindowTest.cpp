@@ -130,8 +130,8 @@ TEST_F(HudWindow, TheBarsTheCoinTheStarsAndTheMiniMapShowWhereTheLayoutPutsThem)
 }
 
 // The maps are drawn the right way round: on the mini-map what lies ahead of the view is above the player icon
-// and what lies to its right is to the right, and a target beyond the mini-map's reach straight ahead gets the
-// arrow at the top of its edge; the big map over the whole display opens on the player with north up and east to
+// and what lies to its right is to the right, and a target beyond the mini-map's reach gets the arrow at its edge
+// on the target's side (the top for one straight ahead, the right for one to the right); the big map over the whole display opens on the player with north up and east to
 // the right. Then the death panel's red shade over the city, with its continue button lighter on it and the
 // mini-map gone.
 TEST_F(HudWindow, TheMapsTheEdgeArrowAndTheDeathPanelDrawOverTheDisplay) {
@@ -154,13 +154,19 @@ TEST_F(HudWindow, TheMapsTheEdgeArrowAndTheDeathPanelDrawOverTheDisplay) {
     EXPECT_TRUE(Red(side.At(157, 186))) << "a fire 40 m to the right, right of the player";
     EXPECT_FALSE(Red(side.At(71, 186)));
 
-    // A customer 400 m straight ahead, beyond the mini-map's reach: the arrow at the top of its edge.
+    // A customer 400 m straight ahead, beyond the mini-map's reach: the arrow at the top of its edge; 400 m to the
+    // right, at its right edge.
+    const auto orange = [](const Rgb& c) { return c.r > 200 && c.g > 80 && c.g < 150 && c.b < 60; };
     miniMap->ActivateTargetCursor(at + 400.0f * ahead, App::GUI::TargetCursorType::Taxi);
     Shot far = Draw(2);
     ASSERT_FALSE(far.rgb.empty());
-    const Rgb arrow = far.At(114, 106);
-    EXPECT_TRUE(arrow.r > 200 && arrow.g > 80 && arrow.g < 150 && arrow.b < 60)
-        << "the edge arrow: " << arrow.r << "," << arrow.g << "," << arrow.b;
+    const Rgb arrow = far.At(114, 112);
+    EXPECT_TRUE(orange(arrow)) << "the edge arrow: " << arrow.r << "," << arrow.g << "," << arrow.b;
+    EXPECT_FALSE(orange(far.At(188, 186)));
+    miniMap->ActivateTargetCursor(at + 400.0f * right, App::GUI::TargetCursorType::Taxi);
+    Shot farRight = Draw(2);
+    EXPECT_TRUE(orange(farRight.At(188, 186))) << "the arrow turned to the right edge";
+    EXPECT_FALSE(orange(farRight.At(114, 112)));
 
     // The big map, 300 m each way up and down the 720 units: a fire 60 m north and 60 m east is 72 units up and
     // to the right of the player icon in the middle.
