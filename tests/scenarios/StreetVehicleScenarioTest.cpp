@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/ServiceLocator.h"
 #include "game/gui/panels/PanelsManager.h"
@@ -17,6 +18,7 @@
 #include "game/spawn/Resetor.h"
 #include "game/vehicles/BicycleDriver.h"
 #include "game/vehicles/GyroboardDriver.h"
+#include "game/vehicles/IFollowingVehicle.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/VehicleReport.h"
 #include "game/vehicles/bicycle/BicycleAnimator.h"
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StreetVehicleScenario,
                          });
 
 // A pedestrian the spawner seats on a bicycle rides it along the pavement on the bicycle's agent, upright, its
-// wheels turning, without getting off.
+// wheels turning, without getting off; told to, it heads for the player, and let go, somewhere of its own.
 TEST(CyclistScenario, ASpawnedCyclistRidesThePavementOnItsAgent) {
     StreetCity city;
     ASSERT_TRUE(city.loaded);
@@ -190,6 +192,19 @@ TEST(CyclistScenario, ASpawnedCyclistRidesThePavementOnItsAgent) {
     EXPECT_LT(glm::distance(person->GetTransform().Position(), bike->GetTransform().Position()), 1.0f);
     EXPECT_GT(fastest, 100.0f) << "its wheels turn";
     EXPECT_EQ(App::Vehicles::VehicleReport::Build(*city.world)["riders"], 1);
+
+    // Told to chase the player, it heads for the player; let go, it picks a point of its own again.
+    App::Vehicles::IFollowingVehicle* chase = hub->GetFollowingVehicle();
+    ASSERT_TRUE(chase);
+    auto* agent = bike->GetComponent<Engine::NavMeshAgent>();
+    chase->SetFollowingPlayer(true);
+    city.Run(0.5f);
+    EXPECT_TRUE(chase->FollowingPlayer());
+    EXPECT_LT(glm::distance(agent->Destination(), city.Position()), 1.0f) << "bound for the player";
+    chase->SetFollowingPlayer(false);
+    city.Run(0.1f);
+    EXPECT_FALSE(chase->FollowingPlayer());
+    EXPECT_GT(glm::distance(agent->Destination(), city.Position()), 1.0f) << "somewhere else";
 }
 
 // Come to the parked bicycle from its right-hand side, the player gets on from the right: the getting-on
