@@ -4,7 +4,8 @@
 // half-way through, then look for the next body; with none left, walk back to the ambulance's door and get in.
 // Only the body under treatment is brought back, and only half-way through its own treatment: a body found as
 // the last treatment ends waits until the paramedic has reached it. The arbiter enables the module while the
-// paramedic has an ambulance or a valid body to attend.
+// paramedic has an ambulance or a valid body to attend. The way back goes round the ambulance when it stands
+// between the paramedic and the door (the navigation mesh does not know where vehicles stop).
 #include "engine/core/Ref.h"
 #include "game/ai/AbstractAIScript.h"
 #include "game/ai/DeathTarget.h"
@@ -38,6 +39,10 @@ public:
     static constexpr float SearchDistance = 30.0f;
     static constexpr float SearchInterval = 3.0f;
     static constexpr float OpenDoorsDelay = 0.8f;
+    // Walking back, a paramedic whose straight way to the door would meet the ambulance's body (grown by
+    // BodyClearance) goes round its nearer end, by points CornerClearance outside its corners.
+    static constexpr float BodyClearance = 0.35f;
+    static constexpr float CornerClearance = 0.9f;
 
     // The paramedic's ambulance; set when the paramedic takes its seat.
     Engine::Ref<Vehicles::VehicleComponents> myVehicle;
@@ -67,11 +72,14 @@ protected:
     void Awake() override;
 
 private:
+    // The door handle, or the corner of the vehicle to walk to first.
+    Engine::Transform* WayToDoor(Vehicles::VehicleComponents& vehicle, Engine::Transform& handle);
     void SearchAndFollow(NavmeshWalker& w);
     void EndTreatment();
     void ReturnToVehicle(NavmeshWalker& w);
 
     Engine::Ref<Health> treated;
+    Engine::Ref<Engine::GameObject> detourPoint;
     bool revived = false;
     int revivedCount = 0;
 };

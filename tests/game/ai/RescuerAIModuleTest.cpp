@@ -10,6 +10,8 @@
 #include "game/ai/NavmeshWalker.h"
 #include "game/ai/RescuerAIModule.h"
 #include "game/player/PlayerAnimatorHandler.h"
+#include "game/vehicles/CarDriver.h"
+#include "game/vehicles/VehicleComponents.h"
 #include "tests/game/ai/PerceptionSupport.h"
 
 using App::AI::RescuerAIModule;
@@ -111,4 +113,20 @@ TEST(RescuerAIModuleTest, AParamedicNeverGoesToASkeleton) {
     world->RunSeconds(2.0f * RescuerAIModule::SearchInterval + 0.1f, PerceptionTests::Frame);
     EXPECT_FALSE(module->DeathTarget.IsValid());
     EXPECT_LT(Engine::Math::Distance(paramedic->GetTransform().Position(), stood), 0.3f);
+}
+
+// The ambulance stands between the paramedic and its door: the paramedic walks round its front and gets in.
+TEST(RescuerAIModuleTest, AParamedicOnTheFarSideOfTheAmbulanceWalksRoundItToTheDoor) {
+    auto world = ParamedicAndTwoBodies(R"(, {"template": "car_ambulance", "name": "Ambulance", "position": [-2, 0, 1]})");
+    Engine::GameObject* paramedic = world->Find("Paramedic");
+    auto* module = paramedic->GetComponentInChildren<RescuerAIModule>(true);
+    auto* ambulance = world->Find("Ambulance")->GetComponent<App::Vehicles::VehicleComponents>();
+    auto* driver = paramedic->GetComponent<App::Vehicles::CarDriver>();
+    world->RunSeconds(0.5f, PerceptionTests::Frame);
+    module->myVehicle.Reset(ambulance);
+    module->SetEnabled(true);
+    for (float t = 0.0f; t < 30.0f && !driver->SittingInVehicle(); t += 0.1f) world->RunSeconds(0.1f, PerceptionTests::Frame);
+    EXPECT_TRUE(driver->SittingInVehicle()) << "stuck at " << paramedic->GetTransform().Position().x << ", "
+                                            << paramedic->GetTransform().Position().z;
+    EXPECT_EQ(driver->Vehicle(), ambulance);
 }
