@@ -16,6 +16,7 @@
 #include "game/vehicles/VehicleTypes.h"
 #include "game/vehicles/bicycle/StreetVehicleTypes.h"
 #include "game/vehicles/damage/VehicleDamageTypes.h"
+#include "game/vehicles/enemy/EnemyHelicopterTypes.h"
 #include "game/vehicles/motorbike/MotorbikeTypes.h"
 #include "game/vehicles/helicopter/HelicopterTypes.h"
 #include "game/vehicles/traffic/TrafficTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     Vehicles::RegisterVehicleDamageTypes();
     Vehicles::Motorbike::RegisterMotorbikeTypes();
     Vehicles::RegisterHelicopterTypes();
+    Vehicles::RegisterEnemyHelicopterTypes();
     Player::RegisterCockpitTypes();
     Vehicles::Bicycle::RegisterStreetVehicleTypes();
     // After the player's: the weapons add their data to components the character already names.

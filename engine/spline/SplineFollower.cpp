@@ -57,7 +57,9 @@ void SplineFollower::Apply() {
     if (orientToPath) {
         Vec3 tangent = p->TangentAtDistance(distance);
         if (speed < 0.0f) tangent = -tangent;
-        t.SetPositionAndRotation(p->PointAtDistance(distance), Math::LookRotation(tangent));
+        Quat heading = Math::LookRotation(tangent);
+        if (headingOffset != 0.0f) heading = Math::Euler(0.0f, headingOffset, 0.0f) * heading;
+        t.SetPositionAndRotation(p->PointAtDistance(distance), heading);
     } else {
         t.SetPosition(p->PointAtDistance(distance));
     }

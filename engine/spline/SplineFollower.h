@@ -16,6 +16,9 @@ public:
     float speed = 5.0f;
     bool loop = true;
     bool orientToPath = true;
+    // Degrees about the world's up added to the path's heading when turning along it (positive turns to the
+    // right, as a positive yaw does): 90 carries the object round its path sideways, facing right of its way.
+    float headingOffset = 0.0f;
     bool inPhysicsStep = false;  // move in FixedUpdate (bodies that physics also touches)
     float distance = 0.0f;       // travelled; also the designer's start offset
 

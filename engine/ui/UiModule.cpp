@@ -152,6 +152,7 @@ void RegisterRigAndPaths(TypeRegistry& r) {
         .Field("speed", &SplineFollower::speed)
         .Field("loop", &SplineFollower::loop)
         .Field("orientToPath", &SplineFollower::orientToPath)
+        .Field("headingOffset", &SplineFollower::headingOffset)
         .Field("inPhysicsStep", &SplineFollower::inPhysicsStep)
         .Field("distance", &SplineFollower::distance);
 }

@@ -5,6 +5,7 @@
 #include "game/ai/AmbulanceAI.h"
 #include "game/ai/FiretruckAI.h"
 #include "game/ai/RescuerAIModule.h"
+#include "game/vehicles/enemy/HelicopterAI.h"
 
 namespace App::AI {
 
@@ -29,6 +30,14 @@ nlohmann::json ServicesReport::Build(Engine::World& world) {
         if (truck->TargetFire()) ++fireTrucksOnCall;
         if (truck->Spraying()) ++spraying;
     }
+    // The police helicopter is at work while its circuit shows it.
+    int helicoptersActive = 0, inLineOfFire = 0, rounds = 0, rockets = 0;
+    for (const Vehicles::HelicopterAI* helicopter : world.FindObjectsOfType<Vehicles::HelicopterAI>()) {
+        ++helicoptersActive;
+        if (helicopter->PlayerInLineOfFire()) ++inLineOfFire;
+        rounds += helicopter->RoundsFired();
+        rockets += helicopter->RocketsFired();
+    }
     return {{"ambulances", ambulances},
             {"ambulancesOnCall", onCall},
             {"paramedics", paramedics},
@@ -37,7 +46,11 @@ nlohmann::json ServicesReport::Build(Engine::World& world) {
             {"bodiesRevived", revived},
             {"fireTrucks", fireTrucks},
             {"fireTrucksOnCall", fireTrucksOnCall},
-            {"fireTrucksSpraying", spraying}};
+            {"fireTrucksSpraying", spraying},
+            {"policeHelicoptersActive", helicoptersActive},
+            {"policeHelicopterPlayerInLineOfFire", inLineOfFire},
+            {"policeHelicopterRoundsFired", rounds},
+            {"policeHelicopterRocketsFired", rockets}};
 }
 
 }  // namespace App::AI

@@ -14,6 +14,7 @@
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/VehicleReport.h"
 #include "game/vehicles/damage/WreckDestroyer.h"
+#include "game/vehicles/enemy/EnemyExplosion.h"
 #include "game/vehicles/helicopter/HelicopterCrashAnimation.h"
 #include "game/vehicles/helicopter/HelicopterManager.h"
 #include "game/vehicles/helicopter/SplineCircuit.h"
@@ -198,8 +199,8 @@ TEST(HelicopterScenario, AHelicopterAtZeroHealthSpinsFallsAndExplodesKillingItsP
 }
 
 // The police helicopter has no door handle: its crash goes on without one. Its circuit holds it weakly and is
-// over once it goes down: it neither hides the falling wreck when the player is no longer wanted nor touches it
-// once it has been taken away.
+// over once it goes down: it does not hide the falling helicopter when the player is no longer wanted, nor
+// touch anything once the helicopter has exploded and is gone.
 TEST(HelicopterScenario, ThePoliceHelicopterFliesItsCircuitNearAWantedPlayerAndOnceShotDownItsCircuitLeavesItAlone) {
     Scenario::PlayerCity city;
     ASSERT_TRUE(city.loaded);
@@ -228,17 +229,22 @@ TEST(HelicopterScenario, ThePoliceHelicopterFliesItsCircuitNearAWantedPlayerAndO
     EXPECT_EQ(circuit->GetState(), App::Vehicles::SplineCircuit::State::Down);
     const float falling = police->GetTransform().Position().y;
 
-    // The player is no longer wanted, and later checks come: the wreck stays in sight and falls on.
+    // The player is no longer wanted, and later checks come: the circuit leaves it to its fall; once it has
+    // exploded it is gone and its burnt wreck falls on.
+    Engine::Ref<Engine::GameObject> helicopter(police);
+    Engine::Ref<Engine::GameObject> wreck(police->GetComponent<App::Vehicles::EnemyExplosion>()->burnedObject.Get());
     crime->ResetStates();
     crime->SetCrime(0.0f);
+    city.Run(1.0f);
+    ASSERT_TRUE(helicopter);
+    EXPECT_TRUE(helicopter->ActiveSelf()) << "the circuit leaves the falling helicopter alone";
     city.Run(2.0f * App::Vehicles::SplineCircuit::CheckInterval);
-    EXPECT_TRUE(police->ActiveSelf()) << "the circuit leaves the falling wreck alone";
-    EXPECT_TRUE(crash->Exploded());
-    EXPECT_LT(police->GetTransform().Position().y, falling - 20.0f);
+    EXPECT_FALSE(helicopter) << "gone when it exploded";
+    ASSERT_TRUE(wreck);
+    EXPECT_TRUE(wreck->ActiveInHierarchy());
+    EXPECT_LT(wreck->GetTransform().Position().y, falling - 20.0f);
 
-    // Taken away: the circuit is over for good.
-    city.world->Destroy(police);
-    city.Run(App::Vehicles::SplineCircuit::CheckInterval + 1.0f);
+    // Gone: the circuit is over for good.
     EXPECT_EQ(circuit->GetState(), App::Vehicles::SplineCircuit::State::Gone);
     EXPECT_EQ(circuit->vehicle.Get(), nullptr);
 }

@@ -998,13 +998,91 @@ def minigun():
                          {"name": "Muzzle", "position": [0, 0, 0.9]}]}
 
 
+# The police helicopter's guns. The mount hangs under the nose, ahead of and below the body's collider, so that its
+# line of fire never starts inside the helicopter; the rocket pods sit on stubs beside the cabin, low and forward.
+# Feel: bursts of up to 3 s at four rounds a second, each round a visible tracer of 30 (a player standing in the
+# open loses about a fifth of his health a burst); a pair of rockets about every ten seconds, loose enough to miss
+# a player on the move but not one who stands still.
+POLICE_GUNS = dict(mount=[0, 0.1, 2.6], pods=[1.35, 0.15, 1.2], gunRate=0.12, gunSpread=0.3, rocketSpread=3.0)
+
+
+def police_nose_gun():
+    barrels = [part(f"Barrel {k}", [0.04 * math.cos(k * math.pi / 2), 0.04 * math.sin(k * math.pi / 2), 0.35],
+                    [0.03, 0.3, 0.03], "#1E1F22", mesh="cylinder", rotation=[90, 0, 0]) for k in range(4)]
+    g = POLICE_GUNS
+    return {"name": "Nose Gun", "components": [{"type": "WeaponController", "TargetTag": ["Player"]}],
+            "children": [{"name": "Gun", "components": [
+                {"type": "WeaponLauncher", "gunName": "Police Nose Gun", "gunType": 7, "isAutomat": True,
+                 "MissileOuter": ["Muzzle"], "Missile": "bullet_police", "Muzzle": "muzzle_flash",
+                 "MuzzleLifeTime": 0.06, "SoundGun": ["synth:shot"], "FireRate": g["gunRate"],
+                 "Spread": g["gunSpread"], "Ammo": 200, "AmmoMax": 200, "InfinityAmmo": True, "ShowHUD": False,
+                 "TorqueSpeedAxis": [0, 0, 1080], "TorqueObject": "Barrels"},
+                {"type": "AudioSource", "spatial": True, "volume": 0.9}],
+                "children": [part("Housing", [0, 0, 0.05], [0.2, 0.2, 0.35], "#1E1F22"),
+                             {"name": "Barrels", "children": barrels},
+                             {"name": "Muzzle", "position": [0, 0, 0.7]}]}]}
+
+
+def police_rocket_pod(side, x):
+    g = POLICE_GUNS
+    tubes = [part(f"Tube {k}", [0.07 * (k % 2) - 0.035, 0.07 * (k // 2) - 0.035, 0], [0.07, 0.45, 0.07],
+                  "#2A2E33", mesh="cylinder", rotation=[90, 0, 0]) for k in range(4)]
+    return {"name": f"Rocket Pod {side}", "position": r3([x, g["pods"][1], g["pods"][2]]),
+            "components": [{"type": "WeaponController", "TargetTag": ["Player"]}],
+            "children": [{"name": "Launcher", "components": [
+                {"type": "WeaponLauncher", "gunName": "Police Rockets", "gunType": 3, "MissileOuter": ["Muzzle"],
+                 "Missile": "rocket", "Muzzle": "rocket_flash", "MuzzleLifeTime": 0.06,
+                 "SoundGun": ["synth:explosion"], "FireRate": 0.5, "Spread": g["rocketSpread"], "Ammo": 1,
+                 "AmmoMax": 1, "InfinityAmmo": True, "ShowHUD": False},
+                {"type": "AudioSource", "spatial": True, "volume": 0.9}],
+                "children": [*tubes, {"name": "Muzzle", "position": [0, 0, 0.55]}]}]}
+
+
+def police_weapons():
+    """The gun mount under the nose (it turns toward the point that follows the player, and its line of fire
+    decides when the guns fire), the nose gun on it, and the two rocket pods."""
+    g = POLICE_GUNS
+    mount = {"name": "Gun Mount", "position": g["mount"],
+             "components": [{"type": "HelicopterAim", "virtualPlayerTransform": "../Virtual Player"},
+                            {"type": "EnemyGunRaycast"}],
+             "children": [part("Turret", [0, 0.05, 0], [0.3, 0.2, 0.3], "#1E1F22", mesh="sphere"), police_nose_gun()]}
+    return [mount, {"name": "Virtual Player", "components": [{"type": "VirtualPlayer"}]},
+            police_rocket_pod("L", -g["pods"][0]), police_rocket_pod("R", g["pods"][0])]
+
+
+def police_wreck():
+    """The police helicopter's burnt wreck: once the helicopter is gone it is a body of its own that falls, lies
+    where it lands and goes after a while."""
+    w = burned_heli()
+    w["layer"] = LAYER_BODY
+    w["components"] = [
+        {"type": "Rigidbody", "mass": HELI_MASS, "drag": 0.1, "angularDrag": 0.5, "continuousCollision": True,
+         "customCenterOfMass": True, "centerOfMass": [0, 1.0, 0]},
+        {"type": "BoxCollider", "center": [0, 1.2, 0.5], "size": [1.9, 1.9, 3.9]},
+        {"type": "WreckDestroyer"}]
+    return w
+
+
 def police_helicopter():
     """The police helicopter: no door for anyone to use, its rotor always turning, carried round its circuit by a
-    path follower in the physics step (the circuit puts it on its path)."""
+    path follower in the physics step (the circuit puts it on its path), its nose and guns turned a quarter to the
+    right of its path, so that round its ring it keeps them on the middle of the ring. When it explodes its wreck
+    is left in its place and the helicopter is gone."""
     h = heli_common("Police Helicopter", "police_helicopter", "#1B2A4A", "#101418", True, 600)
+    h["children"] = [police_wreck() if c["name"] == "Burned Body" else c for c in h["children"]]
+    h["children"] += police_weapons()
+    blast = next(c for c in h["components"] if c["type"] == "BlastExplosion")
+    del blast["intactObject"], blast["wreckObject"]
+    # First of the helicopter's explosions: the one its crash sets off, which sets off the blast.
+    h["components"].insert(h["components"].index(blast), {"type": "EnemyExplosion", "burnedObject": "Burned Body"})
     h["components"] += [
         {"type": "VehicleComponents", "vehicleType": 2},
-        {"type": "SplineFollower", "speed": 15, "loop": True, "orientToPath": True, "inPhysicsStep": True},
+        {"type": "SplineFollower", "speed": 15, "loop": True, "orientToPath": True, "headingOffset": 90,
+         "inPhysicsStep": True},
+        {"type": "HelicopterAIConfig", "maxAimDistance": 300, "maxShootingDuration": 3, "delayAfterShooting": 2,
+         "rocketsPerMinute": 6},
+        {"type": "HelicopterAI", "midlleWeaponController": "Gun Mount/Nose Gun",
+         "leftWeaponController": "Rocket Pod L", "rightWeaponController": "Rocket Pod R"},
     ]
     return h
 

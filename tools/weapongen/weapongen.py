@@ -288,6 +288,9 @@ def main():
         else:
             write(os.path.join(templates, f"{g['projectile']}.json"), ray_bullet(g["projectile"], g["damage"]))
 
+    # The police helicopter's nose gun: hit-scan rounds much lighter than a rifle's, fired four times a second.
+    write(os.path.join(templates, "bullet_police.json"), ray_bullet("bullet_police", 15, "#FFD27A"))
+
     write(os.path.join(templates, "impact_concrete.json"),
           burst("Concrete Impact", 10, [0.75, 0.72, 0.66, 0.9], [0.6, 0.58, 0.55, 0.0], 2.5, 0.12, 0.5, 0.5))
     write(os.path.join(templates, "impact_metal.json"),
