@@ -3,6 +3,7 @@
 #include "game/ai/AITypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/economy/shop/ShopTypes.h"
 #include "game/gui/CameraTypes.h"
 #include "game/gui/HudTypes.h"
 #include "game/gui/PanelTypes.h"
@@ -48,5 +49,6 @@ void RegisterGameTypes() {
     Weapons::RegisterWeaponTypes();
     Weapons::RegisterFireTypes();
     SaveSystem::RegisterEconomyTypes();
+    Shop::RegisterShopTypes();
 }
 }  // namespace App

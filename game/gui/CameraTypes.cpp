@@ -4,8 +4,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/UISlider.h"
-#include "game/economy/GunSliderControl.h"
 #include "game/gui/CameraAnchor.h"
+#include "game/economy/GunSliderControl.h"
 #include "game/gui/CameraManager.h"
 #include "game/gui/ClothesShopCamera.h"
 #include "game/gui/GunShopCamera.h"
@@ -69,12 +69,6 @@ void RegisterCameraTypes() {
         .Field("SensitivityAxisY", &PlayerCamera::SensitivityAxisY)
         .Field("sightofviewSlider", &PlayerCamera::sightofviewSlider)
         .Field("visibleMouseCursor", &PlayerCamera::visibleMouseCursor);
-
-    // What the shop cameras look at.
-    r.Register<Shop::GunSliderControl>("GunSliderControl")
-        .Base<Engine::Behaviour>()
-        .Field("focusedItem", &Shop::GunSliderControl::focusedItem)
-        .Field("cameraOffset", &Shop::GunSliderControl::cameraOffset);
 }
 
 }  // namespace App::Camera

@@ -234,7 +234,7 @@ def panels():
     """Every panel the panels manager switches between, drawn over the rest of the display."""
     return {"name": "Panels", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                               "sizeDelta": [0, 0]}],
-            "children": play_panels() + respawn_panels() + [clothes_panel(), cockpit_panel()]}
+            "children": play_panels() + respawn_panels() + [clothes_panel(), gun_shop_panel(), cockpit_panel()]}
 
 
 def pause_button():
@@ -1044,6 +1044,119 @@ def clothes_panel():
                                    "ExitShopButton", anchor=(0, 0))]}
 
 
+def gun_shop_panel():
+    """The gun shop's panel: the focused item's name and price at the bottom over the buy button ("购买 $" and the
+    price, or once owned "升级 $" and the price of a bundle of ammunition), arrows at the sides to browse the row,
+    the back button at the bottom left. Gun items are bought, never chosen, so there is no select button. Keys
+    press the buttons while the panel shows: the arrows browse, Return buys and Escape goes back."""
+    def rect(pos, size, anchor=(0.5, 0.5)):
+        return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
+                "anchoredPosition": pos, "sizeDelta": size}
+
+    def label(name, pos, size, font, anchor=(0.5, 0)):
+        return {"name": name, "components": [
+            rect(pos, size, anchor),
+            {"type": "Text", "text": "", "fontSize": font, "alignment": 1, "verticalAlignment": 1,
+             "raycastTarget": False}]}
+
+    def button(name, pos, size, text, components, control, anchor=(0.5, 0.5), font=26):
+        return {"name": name, "components": [
+            rect(pos, size, anchor), {"type": "Image", "color": [0.1, 0.1, 0.12, 0.7]}, {"type": "Button"}]
+            + components + [{"type": "ControlButton", "control": control, "context": "GunShop"}],
+            "children": [{"name": "Label", "components": [
+                {"type": "RectTransform", "sizeDelta": size},
+                {"type": "Text", "text": text, "fontSize": font, "alignment": 1, "verticalAlignment": 1,
+                 "raycastTarget": False}]}]}
+    # Active in the file, so that its services are found while the scene loads; the panels manager hides it
+    # before the first frame.
+    return {"name": "Gun Shop", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "BasicPanel", "panelType": 4},
+        {"type": "GunShopView", "shopItemsParent": "/Anchors/Shops/Gun Shop/Guns", "buyButton": "Buy",
+         "lockedLabel": "Locked", "PriceText": "Price", "gunNameText": "Name"}],
+        "children": [label("Name", [0, 230], [600, 50], 36), label("Price", [0, 170], [400, 44], 32),
+                     dict(label("Locked", [0, 80], [400, 50], 28), active=False),
+                     button("Left", [120, 0], [90, 120], "<",
+                            [{"type": "SlideGunShopButton", "direction": 0}], "GunShopLeftButton",
+                            anchor=(0, 0.5), font=48),
+                     button("Right", [-120, 0], [90, 120], ">",
+                            [{"type": "SlideGunShopButton", "direction": 1}], "GunShopRightButton",
+                            anchor=(1, 0.5), font=48),
+                     button("Buy", [0, 80], [300, 70], "", [{"type": "BuyShopItemButton", "label": "Label"}],
+                            "BuyShopItemButton", anchor=(0.5, 0), font=30),
+                     button("Back", [110, 80], [160, 70], "返回", [{"type": "ExitShoppingButton"}],
+                            "ExitGunShopButton", anchor=(0, 0))]}
+
+
+# The gun shop's row, in the order the arrows browse it: (object, label, kind, price, bundle price, bundle size,
+# model colour, model length). The grenade kinds are owned from the start, so theirs is the bundle price only;
+# the armour has no bundle.
+GUN_SHOP_ITEMS = [
+    ("Pistol", "手枪", 1, 500, 100, 24, "#3A3A40", 0.22),
+    ("Revolver", "左轮手枪", 4, 900, 120, 12, "#8C8C94", 0.28),
+    ("CQ16", "冲锋枪", 2, 1500, 150, 60, "#2E3B2E", 0.42),
+    ("QK47", "突击步枪", 6, 2500, 200, 60, "#6B4A2E", 0.6),
+    ("Carbine", "卡宾枪", 5, 3000, 200, 30, "#4A4A3A", 0.66),
+    ("Shotgun", "霰弹枪", 8, 2000, 150, 16, "#5A3A2A", 0.62),
+    ("Minigun", "加特林机枪", 7, 8000, 500, 200, "#2A2A2E", 0.8),
+    ("RPG", "火箭筒", 3, 10000, 600, 4, "#3E5A3A", 0.9),
+    ("Flamethrower", "火焰喷射器", 11, 6000, 400, 100, "#B04A2A", 0.7),
+    ("Grenade", "手榴弹", 9, 0, 300, 10, "#3E5A3A", 0.1),
+    ("Molotov", "燃烧瓶", 10, 0, 400, 10, "#C9A040", 0.12),
+]
+
+
+def gun_shop(c0):
+    """The gun counter on the pavement north of the start, along the street: a row of stands, each with a gun
+    model (the armour last) that steps out towards the street while it is the focused one, and the camera looks
+    at it from over the kerb. Walking up to the counter and pressing the shopping button enters the shop.
+    Nothing of it stands in anybody's way."""
+    spacing = 0.62
+    count = len(GUN_SHOP_ITEMS) + 1
+    def visual(name, pos, scale, mesh, color):
+        return {"name": name, "position": pos, "scale": scale,
+                "components": [{"type": "MeshRenderer", "mesh": mesh, "color": color}]}
+
+    def stand(i, model):
+        z = round((i - (count - 1) / 2) * spacing, 3)
+        return {"name": f"Stand {i}", "position": [0, 1.05, z], "children": [model]}
+
+    def shop_item(name, components, children):
+        return {"name": name, "components": components + [
+            {"type": "FocusedGunShopItem", "focusOffset": [-0.3, 0.12, 0], "speed": 1.0}], "children": children}
+    stands = []
+    for i, (name, text, kind, price, bundle_price, bundle, color, length) in enumerate(GUN_SHOP_ITEMS):
+        if kind in (9, 10):
+            # A grenade or a bottle: a round body with a small top.
+            shape = [visual("Body", [0, 0.08, 0], [length, length * 1.2, length], "sphere", color),
+                     visual("Top", [0, 0.16, 0], [0.04, 0.06, 0.04], "cylinder", "#C8C8C8")]
+        else:
+            # A gun lying across the stand, its barrel towards the street: a body, a barrel and a grip.
+            shape = [visual("Body", [0, 0.06, 0], [length * 0.55, 0.09, 0.07], "box", color),
+                     visual("Barrel", [-length * 0.5, 0.08, 0], [length * 0.5, 0.035, 0.035], "box", "#1E1E22"),
+                     visual("Grip", [length * 0.12, -0.02, 0], [0.06, 0.12, 0.05], "box", color)]
+        stands.append(stand(i, shop_item(name, [{"type": "GunShopItem", "itemName": name.lower(), "itemLabel": text,
+                                                "gunType": kind, "price": price, "upgradePrices": [bundle_price],
+                                                "ammo": bundle}], shape)))
+    stands.append(stand(count - 1, shop_item("Armor", [{"type": "GunShopItem", "itemName": "armor", "itemLabel": "护甲",
+                                                         "isArmor": True, "price": 1000}],
+                                              [visual("Vest", [0, 0.14, 0], [0.12, 0.3, 0.26], "box", "#2E3A4A")])))
+    length = count * spacing + 0.4
+    return {"name": "Gun Shop", "position": r3([c0 + 2.6, 0.1, c0 + 11]),
+            "components": [{"type": "BoxCollider", "isTrigger": True, "center": [-0.6, 1.2, 0],
+                            "size": [3.0, 2.4, length]},
+                           {"type": "ShoppingZone", "sliderControl": "Guns",
+                            "slideGunShopButtonLeft": "/HUD/Panels/Gun Shop/Left",
+                            "slideGunShopButtonRight": "/HUD/Panels/Gun Shop/Right",
+                            "exitShoppingButton": "/HUD/Panels/Gun Shop/Back"}],
+            "layer": LAYER_TRIGGER,
+            "children": [visual("Counter", [0.15, 0.5, 0], [0.5, 1.0, length], "box", "#6E5038"),
+                         visual("Sign", [0.3, 2.4, 0], [0.08, 0.5, 2.2], "box", "#C23A2A"),
+                         {"name": "Guns", "components": [{"type": "GunSliderControl",
+                                                           "cameraOffset": [-1.5, 0.3, 0]}],
+                          "children": stands}]}
+
+
 def clothes_shop(c0):
     """The clothes stall on the pavement north of the start: a dress stand under an awning, the character standing
     on it facing the street, and the two points the clothes-shop camera looks at it from (the whole body and the
@@ -1176,7 +1289,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
         {"type": "PlayerCreator", "playerTemplates": ["player", "player_slim", "player_heavy"]}]})
     objects.extend(street_vehicles(c0))
     anchors = {"name": "Anchors", "children": [
-        road_network(blocks, pitch, half, road_width), {"name": "Shops", "children": [clothes_shop(c0)]}, {"name": "Garages", "children": garages}, {"name": "Taxi Spots"},
+        road_network(blocks, pitch, half, road_width), {"name": "Shops", "children": [clothes_shop(c0), gun_shop(c0)]}, {"name": "Garages", "children": garages}, {"name": "Taxi Spots"},
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
     ]}
     objects.append(anchors)

@@ -17,7 +17,7 @@ void GunShopButton::Awake() {
 }
 
 void GunShopButton::Press() {
-    // The carousel has nothing to start yet: browsing the row comes with the shop.
+    if (Shop::GunSliderControl* slider = gunSlider.Get()) slider->Run();
     if (Camera::CameraManager* cameras = cameraManager.Get()) cameras->SetGunShopCamera();
     if (PanelsManager* panels = panelsManager.Get()) panels->ShowPanel(PanelType::GunShop);
     if (Ads::IAdvertising* ads = Ads::IAdvertising::Find(GetWorld())) ads->ShowNative(Ads::NativeAdKind::Other);

@@ -5,6 +5,7 @@
 #include "game/core/Tags.h"
 #include "game/economy/ClothesShoppingZone.h"
 #include "game/economy/garage/GarageControlZone.h"
+#include "game/economy/shop/ShoppingZone.h"
 #include "game/player/FlyController.h"
 #include "game/player/LaserEyesController.h"
 #include "game/player/PlayerModel.h"
@@ -30,6 +31,7 @@ void GamePanel::Awake() {
     if (!garageControlZone) garageControlZone.Reset(ServiceLocator::Get<Garage::GarageControlZone>(false));
     if (!clothesShoppingZone)
         clothesShoppingZone.Reset(ServiceLocator::Get<Player::Clothes::ClothesShoppingZone>(false));
+    if (!shoppingZone) shoppingZone.Reset(ServiceLocator::Get<Shop::ShoppingZone>(false));
 }
 
 void GamePanel::OnEnable() {
@@ -56,7 +58,8 @@ void GamePanel::Update() {
     SetSharedShown(SharedGuiType::VehicleButton, nearVehicle);
     if (Engine::GameObject* shop = startShopingButton.Get()) {
         const Player::Clothes::ClothesShoppingZone* clothes = clothesShoppingZone.Get();
-        shop->SetActive(clothes && clothes->IsPlayerIn());
+        const Shop::ShoppingZone* guns = shoppingZone.Get();
+        shop->SetActive((clothes && clothes->IsPlayerIn()) || (guns && guns->IsPlayerIn()));
     }
     if (Engine::GameObject* garage = garageDoorsButton.Get()) {
         const Garage::GarageControlZone* zone = garageControlZone.Get();

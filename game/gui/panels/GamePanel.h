@@ -26,6 +26,9 @@ class GarageControlZone;
 namespace App::Player::Clothes {
 class ClothesShoppingZone;
 }
+namespace App::Shop {
+class ShoppingZone;
+}
 
 namespace App::GUI::Panels {
 
@@ -41,6 +44,8 @@ public:
     // The garage zone the player entered last (the city's first one until then).
     Engine::Ref<Garage::GarageControlZone> garageControlZone;
     Engine::Ref<Player::Clothes::ClothesShoppingZone> clothesShoppingZone;
+    // The gun shop the player stood in last (the city's first one until then).
+    Engine::Ref<Shop::ShoppingZone> shoppingZone;
 
     PanelType GetPanelType() const override { return PanelType::Game; }
 

@@ -7,6 +7,7 @@
 #include "game/GameModule.h"
 #include "game/economy/ClothesPanel.h"
 #include "game/economy/GunSliderControl.h"
+#include "game/economy/shop/AbstractShopItem.h"
 #include "game/gui/CameraManager.h"
 #include "game/gui/GunShopCamera.h"
 #include "support/TestWorld.h"
@@ -33,8 +34,10 @@ TEST(GunShopCamera, FliesFromTheShopEntranceToTheFocusedGunAndFollowsTheFocus) {
       {"name": "Entrance", "position": [0, 2, -10]},
       {"name": "Guns", "position": [0, 1, 10], "components": [
          {"type": "GunSliderControl", "focusedItem": "Stand 0/Pistol", "cameraOffset": [0, 0.5, -2]}],
-       "children": [{"name": "Stand 0", "children": [{"name": "Pistol", "position": [0, 0.3, 0]}]},
-                    {"name": "Stand 1", "position": [3, 0, 0], "children": [{"name": "Rifle"}]}]})");
+       "children": [{"name": "Stand 0", "children": [{"name": "Pistol", "position": [0, 0.3, 0],
+                                                  "components": [{"type": "GunShopItem", "isArmor": true}]}]},
+                    {"name": "Stand 1", "position": [3, 0, 0], "children": [{"name": "Rifle",
+                        "components": [{"type": "GunShopItem", "isArmor": true}]}]}]})");
     Engine::Transform& camera = world->Find("Main Camera")->GetTransform();
     auto* shopCamera = world->Find("Main Camera")->GetComponent<GunShopCamera>();
     auto* carousel = world->Find("Guns")->GetComponent<App::Shop::GunSliderControl>();
@@ -57,7 +60,7 @@ TEST(GunShopCamera, FliesFromTheShopEntranceToTheFocusedGunAndFollowsTheFocus) {
     EXPECT_LT(CameraTests::Gap(camera.Position(), view), 1e-5f);
 
     // The player browses on to the next gun: the camera moves along the row, 3 m in 0.6 s.
-    carousel->focusedItem.Reset(&world->Find("Guns/Stand 1/Rifle")->GetTransform());
+    carousel->focusedItem.Reset(world->Find("Guns/Stand 1/Rifle")->GetComponent<App::Shop::AbstractShopItem>());
     world->RunFrames(20, Frame);
     EXPECT_LT(CameraTests::Gap(camera.Position(), view + Vec3(2, 0, 0)), 1e-3f);
     world->RunFrames(20, Frame);
