@@ -19,11 +19,13 @@
 #include "game/ai/PopulationReport.h"
 #include "game/ai/RescuerAIModule.h"
 #include "game/ai/ShotAIModule.h"
+#include "game/ai/TaxiStopperAIModule.h"
 #include "game/core/AttackZone.h"
 #include "game/core/ComponentLookupExtensions.h"
 #include "game/core/ConfigContainer.h"
 #include "game/core/Health.h"
 #include "game/core/ServiceLocator.h"
+#include "game/levels/MissionManager.h"
 #include "game/player/CollectableArmorFactory.h"
 #include "game/player/CollectableMoney.h"
 #include "game/player/CollectableMoneyFactory.h"
@@ -62,6 +64,7 @@ void AITransitions::Awake() {
     shotAIModule.Reset(GetComponentSafe<ShotAIModule>(*this));
     policeAIModule.Reset(GetComponent<PoliceAIModule>());
     rescuerAIModule.Reset(GetComponent<RescuerAIModule>());
+    taxiStopperAIModule.Reset(GetComponent<TaxiStopperAIModule>());
     walker.Reset(GetComponentSafe<NavmeshWalker>(*this));
     scanner.Reset(GetComponentSafe<AIScanner>(*this));
     aggressionTracker.Reset(GetComponentSafe<AggressionTracker>(*this));
@@ -221,7 +224,7 @@ void AITransitions::Update() {
         const bool fighting = Enabled(fightAIModule);
         if (zoneObject.ActiveSelf() != fighting) zoneObject.SetActive(fighting);
     }
-    // The taxi customer's mission checks come with the taxi.
+    FollowTaxiJob();
 
     Health* h = health.Get();
     if (h && h->Dead()) {
@@ -270,6 +273,21 @@ void AITransitions::Update() {
     else if (policeAIModule) ApplyServiceRule(AIModuleKind::Police);
 }
 
+void AITransitions::FollowTaxiJob() {
+    TaxiStopperAIModule* customer = taxiStopperAIModule.Get();
+    if (!customer || !customer->IsEnabled()) return;
+    auto* missions = ServiceLocator::Get<Missions::MissionManager>(false);
+    if (!customer->carBody) {
+        if (missions) missions->FinishMission(customer->missionKey, false);
+        customer->SetEnabled(false);
+        Switch(freeWalkAIModule, true);
+    }
+    if (customer->IsEnabled() && !(missions && missions->missionKey >= 1 && missions->missionKey == customer->missionKey)) {
+        customer->SetEnabled(false);
+        Switch(freeWalkAIModule, true);
+    }
+}
+
 void AITransitions::ApplyServiceRule(AIModuleKind kind) {
     Engine::Behaviour* module = nullptr;
     bool hasDuty = false;
@@ -312,7 +330,10 @@ void AITransitions::BeforeVehicleControllerStart() {
 }
 
 void AITransitions::AfterVehicleControllerStop() {
-    // Finishing a taxi customer's mission comes with the taxi.
+    // A customer out of the taxi before the destination won the job has lost it.
+    if (const TaxiStopperAIModule* customer = taxiStopperAIModule.Get(); customer && customer->IsEnabled())
+        if (auto* missions = ServiceLocator::Get<Missions::MissionManager>(false))
+            missions->FinishMission(customer->missionKey, false);
     SetAgentEnabled(true);
     DisableAllModules(true, true);
     Switch(freeWalkAIModule, true);

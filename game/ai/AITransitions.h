@@ -6,8 +6,8 @@
 // fight for wandering; an officer's or paramedic's duty. It also follows the body's events (ragdolled, stood
 // up, got on and off a vehicle, died) and drops the loot of an armed character that dies.
 //
-// The taxi customer and the street rider modules are held only as modules to switch off; what the arbiter
-// reads of them comes with their behaviours.
+// The street rider module is held only as a module to switch off; what the arbiter reads of it comes with its
+// behaviour.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -61,6 +61,7 @@ class NavmeshWalker;
 class PoliceAIModule;
 class RescuerAIModule;
 class ShotAIModule;
+class TaxiStopperAIModule;
 
 class AITransitions : public AbstractAIScript, public Spawn::IResetable {
 public:
@@ -81,7 +82,7 @@ public:
     Engine::Ref<BurningAIModule> burningAIModule;
     Engine::Ref<FightAIModule> fightAIModule;
     Engine::Ref<ShotAIModule> shotAIModule;
-    Engine::Ref<AbstractAIScript> taxiStopperAIModule;
+    Engine::Ref<TaxiStopperAIModule> taxiStopperAIModule;
     Engine::Ref<AbstractAIScript> streetVehicleAIModule;
     Engine::Ref<RescuerAIModule> rescuerAIModule;
     Engine::Ref<PoliceAIModule> policeAIModule;
@@ -141,6 +142,8 @@ private:
     bool AnyDriverRunning() const;
     bool Burning() const;
     void ApplyServiceRule(AIModuleKind kind);
+    // Gives up a customer whose taxi is gone, fails its job, and lets one whose job is over walk on.
+    void FollowTaxiJob();
     void SetAgentEnabled(bool value);
     void SetScannerEnabled(bool value);
     void DropLoot();

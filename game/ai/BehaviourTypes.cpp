@@ -8,6 +8,7 @@
 #include "game/ai/FleeAIModule.h"
 #include "game/ai/FreeWalkAIModule.h"
 #include "game/ai/ShotAIModule.h"
+#include "game/ai/TaxiStopperAIModule.h"
 
 namespace App::AI {
 
@@ -25,6 +26,9 @@ void RegisterBehaviourTypes() {
         .Base<Engine::Behaviour>()
         .Field("shotInterval", &ShotAIModule::shotInterval)
         .Field("gunType", &ShotAIModule::gunType);
+    r.Register<TaxiStopperAIModule>("TaxiStopperAIModule")
+        .Base<Engine::Behaviour>()
+        .Method("ResetStates", &TaxiStopperAIModule::ResetStates);
 }
 
 }  // namespace App::AI

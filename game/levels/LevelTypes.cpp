@@ -10,6 +10,9 @@
 #include "game/levels/MissionTimeLabel.h"
 #include "game/levels/QuestsManager.h"
 #include "game/levels/SceneLoadManager.h"
+#include "game/levels/TaxiDispatching.h"
+#include "game/levels/TaxiSpot.h"
+#include "game/levels/TaxiSpots.h"
 
 namespace App::Levels {
 
@@ -50,6 +53,16 @@ void RegisterLevelTypes() {
         .Method("GameFinish", &QuestsManager::GameFinish);
     r.Register<Missions::MissionManager>("MissionManager").Base<Engine::Behaviour>();
     r.Register<Missions::FiretruckDispatching>("FiretruckDispatching").Base<Engine::Behaviour>();
+    r.Register<Missions::TaxiDispatching>("TaxiDispatching")
+        .Base<Engine::Behaviour>()
+        .Field("isAmbulance", &Missions::TaxiDispatching::isAmbulance);
+    r.Register<Missions::TaxiSpots>("TaxiSpots")
+        .Base<Engine::Behaviour>()
+        .Field("hospitalSpot", &Missions::TaxiSpots::hospitalSpot);
+    r.Register<Missions::TaxiSpot>("TaxiSpot")
+        .Base<Engine::Behaviour>()
+        .Field("waiterSpawnPosition", &Missions::TaxiSpot::waiterSpawnPosition)
+        .Field("spotObject", &Missions::TaxiSpot::spotObject);
     r.Register<Missions::MissionLabel>("MissionLabel").Base<Engine::Behaviour>();
     r.Register<Missions::MissionTimeLabel>("MissionTimeLabel").Base<Engine::Behaviour>();
 }

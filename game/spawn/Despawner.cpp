@@ -9,6 +9,7 @@
 #include "game/core/QualitySetting.h"
 #include "game/core/ServiceLocator.h"
 #include "game/levels/QuestKills.h"
+#include "game/ai/TaxiStopperAIModule.h"
 #include "game/spawn/EnemyPooler.h"
 #include "game/spawn/HumanSpawner.h"
 #include "game/spawn/Resetor.h"
@@ -41,7 +42,7 @@ void Despawner::Awake() {
     } else {
         health.Reset(GetComponentSafe<Health>(*this));
         resetor.Reset(GetComponentSafe<Resetor>(*this));
-        // The taxi customer's module comes with the taxis; until then nobody waits for one.
+        taxiStopperAIModule.Reset(GetGameObject().GetComponentInChildren<AI::TaxiStopperAIModule>(true));
     }
     clearDistance = maxDistance;
     enemyPooler.Reset(ServiceLocator::Get<EnemyPooler>());

@@ -1187,6 +1187,39 @@ def shop_sounds():
         {"type": "ShopSounds", "slideSound": "synth:door", "buySound": "synth:chime", "NoMoneySound": "synth:horn"}]}
 
 
+# Where taxi customers wait and are set down: (block x, block z, the block side facing the street), spread over the
+# city so that a spot more than 100 m from the player is never far to find. The hospital's spot is by the hospital
+# corner, where the ambulance's patients go.
+TAXI_SPOTS = [(1, 0, "S"), (4, 0, "S"), (0, 2, "W"), (5, 2, "E"), (2, 3, "N"), (3, 1, "E"), (1, 5, "N"),
+              (4, 5, "N"), (5, 4, "E")]
+HOSPITAL_SPOT = (0, 0, "W")
+
+
+def taxi_spot(name, block, pitch, half, road_width, block_size):
+    """A spot on the pavement 1.5 m from the kerb at the middle of a block side, facing the street, with the
+    yellow ring shown while it is a job's target and the place the customer stands."""
+    bx, bz, side = block
+    x0 = -half + road_width + bx * pitch
+    z0 = -half + road_width + bz * pitch
+    cx, cz = x0 + block_size / 2, z0 + block_size / 2
+    inset = 1.5
+    pos, yaw = {"S": ([cx, 0.1, z0 + inset], 180), "N": ([cx, 0.1, z0 + block_size - inset], 0),
+                "W": ([x0 + inset, 0.1, cz], 270), "E": ([x0 + block_size - inset, 0.1, cz], 90)}[side]
+    marker = {"name": "Spot Marker", "position": [0, 0.03, 0], "scale": [2.4, 0.05, 2.4],
+              "components": [renderer("cylinder", "#FFC21A")]}
+    return {"name": name, "position": r3(pos), "rotation": [0, yaw, 0],
+            "components": [{"type": "TaxiSpot", "waiterSpawnPosition": "Waiter Spawn Position",
+                            "spotObject": "Spot Marker"}],
+            "children": [marker, {"name": "Waiter Spawn Position", "position": [0, 0.2, 0]}]}
+
+
+def taxi_spots(pitch, half, road_width, block_size):
+    spots = [taxi_spot(f"Taxi Spot {i}", b, pitch, half, road_width, block_size) for i, b in enumerate(TAXI_SPOTS)]
+    spots.append(taxi_spot("Hospital Spot", HOSPITAL_SPOT, pitch, half, road_width, block_size))
+    return {"name": "Taxi Spots", "components": [{"type": "TaxiSpots", "hospitalSpot": "Hospital Spot"}],
+            "children": spots}
+
+
 def generate(seed, blocks, block_size, road_width, sidewalk_width):
     rnd = random.Random(seed)
     pitch = block_size + road_width
@@ -1289,7 +1322,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
         {"type": "PlayerCreator", "playerTemplates": ["player", "player_slim", "player_heavy"]}]})
     objects.extend(street_vehicles(c0))
     anchors = {"name": "Anchors", "children": [
-        road_network(blocks, pitch, half, road_width), {"name": "Shops", "children": [clothes_shop(c0), gun_shop(c0)]}, {"name": "Garages", "children": garages}, {"name": "Taxi Spots"},
+        road_network(blocks, pitch, half, road_width), {"name": "Shops", "children": [clothes_shop(c0), gun_shop(c0)]}, {"name": "Garages", "children": garages}, taxi_spots(pitch, half, road_width, block_size),
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
     ]}
     objects.append(anchors)

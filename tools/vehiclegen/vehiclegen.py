@@ -408,12 +408,15 @@ def water_cannon(s):
 
 
 def service(s):
-    """The duty a service vehicle carries under the traffic brain and, for the fire truck, in the player's hands:
-    the ambulance looks for the dead and lets its paramedic out to them; the fire truck looks for burning
+    """The duty a service vehicle carries under the traffic brain and in the player's hands:
+    the ambulance looks for the dead and lets its paramedic out to them, and at the player's wheel it gets
+    patients to take to the hospital, as a taxi gets customers to carry; the fire truck looks for burning
     vehicles and puts them out with its water cannon, which the player aims with the camera; at the player's
     wheel it gets fire missions."""
     if s.style == "van":
-        return [{"type": "AmbulanceAI"}], []
+        return [{"type": "AmbulanceAI"}, {"type": "TaxiDispatching", "isAmbulance": True}], []
+    if s.style == "taxi":
+        return [{"type": "TaxiDispatching", "isAmbulance": False}], []
     if s.style == "truck":
         return [{"type": "FiretruckAI"}, {"type": "PlayerFiretruckControl"}, {"type": "FiretruckDispatching"}],\
             water_cannon(s)
@@ -443,9 +446,11 @@ def car(s):
         {"name": "Handle Trigger", "tag": "HandleTrigger", "layer": LAYER_TRIGGER,
          "position": r3([left_x - 0.6, 0, handle_z]), "rotation": [0, 90, 0],
          "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [1.0, 1.6, 0.9]}]},
-        # Where a passenger stands to get in; passengers arrive with the taxis, so it is not a handle the player's
-        # hands look for.
-        {"name": "Passenger Handle Trigger", "position": r3([-left_x + 0.6, 0, handle_z]), "rotation": [0, -90, 0]},
+        # Where a passenger (a taxi customer) stands to get in. Untagged: it is the door the customer walks to,
+        # not a handle the player's hands look for.
+        {"name": "Passenger Handle Trigger", "layer": LAYER_TRIGGER, "position": r3([-left_x + 0.6, 0, handle_z]),
+         "rotation": [0, -90, 0],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [1.0, 1.6, 0.9]}]},
         {"name": "Sit Point", "position": r3([left_x + s.seat_x, seat_y, s.seat_z])},
         {"name": "Passenger Sit Point", "position": r3([-left_x - s.seat_x, seat_y, s.seat_z])},
         # Fixed views the camera key cycles through: over the bonnet, and high behind.
