@@ -7,9 +7,11 @@
 // streets are filled at once: the player is put at a random crossing every frame while both spawners check
 // every frame, vehicles first (a node with anyone near it is not used), then people; the despawners' distances
 // are raised so that nothing is taken back while the player is away. The player then stands at the start, and
-// the frames are measured after two seconds of settling. The far-walker throttle is on, as in the game.
+// the frames are measured after two seconds of settling, the player made too sturdy to die (a death panel would
+// stop the game). The far-walker throttle is on, as in the game.
 //
-// Counters: p50_ms and p99_ms of the measured frames, people and vehicles out in the city when measuring.
+// Counters: p50_ms and p99_ms of the measured frames, people (walking or riding) and vehicles out in the city
+// when measuring.
 // Run it on one core, as a phone's main thread would have: taskset -c 0 build/release/bench/population_bench
 #include <benchmark/benchmark.h>
 
@@ -35,6 +37,8 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/GameModule.h"
+#include "game/core/Health.h"
+#include "game/core/Tags.h"
 #include "game/spawn/Despawner.h"
 #include "game/spawn/HumanSpawner.h"
 #include "game/spawn/VehicleSpawner.h"
@@ -100,11 +104,17 @@ void PutPlayer(Engine::GameObject& player, const Vec3& at) {
     }
 }
 
+// The people out in the city, walking or riding a bicycle or gyroboard, or the vehicles of the traffic.
 int CountOut(Engine::World& world, bool people) {
     int n = 0;
-    for (App::Spawn::Despawner* d : world.FindObjectsOfType<App::Spawn::Despawner>())
-        if (d->IsPedestrian() == people && d->GetGameObject().ActiveInHierarchy() && (!people || !d->GetTransform().Parent()))
+    for (App::Spawn::Despawner* d : world.FindObjectsOfType<App::Spawn::Despawner>()) {
+        const Engine::GameObject& go = d->GetGameObject();
+        if (!go.ActiveInHierarchy() || d->IsPedestrian() != people) continue;
+        const Engine::GameObject& root = d->GetTransform().Root()->GetGameObject();
+        if (people ? &root == &go || root.CompareTag(App::Tags::Bicycle) || root.CompareTag(App::Tags::Gyroboard)
+                   : go.CompareTag(App::Tags::Vehicle))
             ++n;
+    }
     return n;
 }
 
@@ -146,6 +156,11 @@ void BM_CityPopulation(benchmark::State& state) {
     Fill(*world, *player, random, false, true, 40 * vehicles, [&] { return CountOut(*world, false) >= vehicles; });
     Fill(*world, *player, random, true, false, 40 * people, [&] { return CountOut(*world, true) >= people; });
     PutPlayer(*player, start);
+    // The player stands through whatever the crowd does: a dead or busted player's panel would stop the game.
+    if (auto* health = player->GetComponent<App::Health>()) {
+        health->maxHealth = 1.0e9f;
+        health->ResetHealth(1.0f);
+    }
     world->RunSeconds(2.0f, Frame);
 
     std::vector<double> frames;
@@ -161,6 +176,7 @@ void BM_CityPopulation(benchmark::State& state) {
     }
     state.counters["people"] = CountOut(*world, true);
     state.counters["vehicles"] = CountOut(*world, false);
+    state.counters["timeScale"] = world->GetTime().TimeScale();
 }
 BENCHMARK(BM_CityPopulation)
     ->ArgNames({"people", "vehicles"})
