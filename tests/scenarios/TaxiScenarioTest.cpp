@@ -12,6 +12,7 @@
 
 #include "PlayerCityScenario.h"
 #include "engine/core/Log.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/data/RunReport.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/TaxiStopperAIModule.h"
@@ -272,4 +273,81 @@ TEST(TaxiScenario, WithNoSpotFarEnoughTheCustomerStaysAboardUntilThereIsADestina
     EXPECT_TRUE(c.spots->TargetIsDestination());
     EXPECT_TRUE(c.missions->CompareMission(key));
     EXPECT_GT(c.missions->GetRewards(), 0);
+}
+
+TEST(TaxiScenario, TheCustomerWaitsForTheTaxiToStopAtTheSpotAndGivesUpWhenThePlayerLeavesIt) {
+    TaxiCity c;
+    ASSERT_TRUE(c.Load());
+    c.Drive();
+    c.city.Run(TaxiDispatching::OrderDelay + 0.2f);
+    TaxiSpot* pickUp = c.spots->TargetSpot();
+    ASSERT_TRUE(pickUp);
+    c.city.Run(0.2f);
+    Engine::GameObject* customer = pickUp->WaitingCustomer();
+    ASSERT_TRUE(customer);
+    const Vec3 waits = customer->GetTransform().Position();
+    // 14 m along the street from the spot: too far, the customer stays put.
+    c.StopBeside(*pickUp);
+    const Vec3 beside = c.taxi->GetTransform().Position();
+    const Vec3 along = beside + c.taxi->GetTransform().Forward() * 14.0f;
+    c.taxi->GetTransform().SetPosition(along);
+    c.taxi->GetComponent<Engine::Rigidbody>()->SetPosition(along);
+    c.city.Run(3.0f);
+    EXPECT_LT(Flat(customer->GetTransform().Position(), waits), 0.5f);
+    EXPECT_FALSE(c.vehicle->passenger);
+
+    // The player gets out and walks away from the taxi: the customer gives up and the job is lost.
+    const int key = c.dispatching->missionKey;
+    c.driver->Stop();
+    for (float t = 0.0f; t < 5.0f && c.driver->running; t += 0.25f) c.city.Run(0.25f);
+    ASSERT_FALSE(c.driver->running);
+    EXPECT_TRUE(c.missions->CompareMission(key)) << "the job goes on while the player is near the taxi";
+    const Vec3 away = along + Vec3(0.0f, 0.3f, 0.0f) - c.taxi->GetTransform().Right() * 31.0f;
+    c.city.Player()->GetTransform().SetPosition(away);
+    c.city.Player()->GetComponent<Engine::Rigidbody>()->SetPosition(away);
+    c.city.Run(0.5f);
+    EXPECT_FALSE(c.missions->CompareMission(key));
+    EXPECT_EQ(Engine::RunReport::Build(*c.city.world)["mission"]["failed"], 1);
+    EXPECT_FALSE(customer->GetComponentInChildren<App::AI::TaxiStopperAIModule>(true)->IsEnabled())
+        << "the customer walks on";
+    EXPECT_FALSE(c.spots->TargetSpot());
+}
+
+TEST(TaxiScenario, AtTheWheelOfAnAmbulanceThePlayerTakesAPatientToTheHospital) {
+    TaxiCity c;
+    ASSERT_TRUE(c.Load());
+    const int coins = c.save->score;
+    // The ambulance stands where the taxi stood; the taxi goes.
+    const Vec3 at = c.taxi->GetTransform().Position();
+    const Engine::Quat rotation = c.taxi->GetTransform().Rotation();
+    c.city.world->DestroyImmediate(c.taxi);
+    c.taxi = c.city.world->GetOrAddSystem<Engine::AssetDatabase>().Instantiate(*c.city.world, "car_ambulance", at,
+                                                                              rotation);
+    ASSERT_TRUE(c.taxi);
+    c.dispatching = c.taxi->GetComponent<TaxiDispatching>();
+    c.vehicle = c.taxi->GetComponent<App::Vehicles::VehicleComponents>();
+    ASSERT_TRUE(c.dispatching && c.dispatching->isAmbulance);
+    c.Drive();
+    c.city.Run(TaxiDispatching::OrderDelay + 0.2f);
+    TaxiSpot* pickUp = c.spots->TargetSpot();
+    ASSERT_TRUE(pickUp);
+    EXPECT_EQ(c.Job(), TaxiDispatching::AmbulancePickUpText);
+    EXPECT_EQ(Engine::RunReport::Build(*c.city.world)["mission"]["current"]["kind"], "ambulance");
+    c.city.Run(0.2f);
+    c.StopBeside(*pickUp);
+    ASSERT_TRUE(c.Board());
+    c.city.Run(TaxiDispatching::DestinationDelay + 0.5f);
+    ASSERT_TRUE(c.spots->TargetIsDestination());
+    TaxiSpot* hospital = c.spots->hospitalSpot.Get();
+    ASSERT_TRUE(hospital);
+    EXPECT_EQ(c.spots->TargetSpot(), hospital);
+    EXPECT_EQ(c.Job(), TaxiDispatching::AmbulanceDestinationText);
+    const int reward = c.missions->GetRewards();
+    EXPECT_EQ(reward, TaxiDispatching::RewardFor(Engine::Math::Distance(pickUp->GetTransform().Position(),
+                                                                         hospital->GetTransform().Position())));
+    c.StopBeside(*hospital);
+    for (float t = 0.0f; t < 5.0f && c.missions->CompareMission(c.dispatching->missionKey); t += 0.25f)
+        c.city.Run(0.25f);
+    EXPECT_FALSE(c.missions->CompareMission(c.dispatching->missionKey));
+    EXPECT_EQ(c.save->score, coins + reward);
 }
