@@ -7,7 +7,8 @@
 // fires are out.
 // Counters: p50_ms and p99_ms of the measured frames; treating and spraying (the most paramedics treating and fire
 // trucks spraying at one time), revived (bodies revived), fires_out, and at the end on_call (ambulances still
-// on a call) and at_work (paramedics still out of their ambulances).
+// on a call) and at_work (paramedics still out of their ambulances); with the police helicopter, heli_active
+// (it flew its ring), and at the end heli_rounds and heli_rockets (what it fired, while it is still flying).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavigationSystem.h"
 #include "game/GameModule.h"
+#include "game/ai/CrimeManager.h"
 #include "game/ai/NavAreas.h"
 #include "game/ai/NavmeshWalker.h"
 #include "game/core/Health.h"
@@ -102,7 +104,10 @@ void PlaceService(Engine::World& world, nlohmann::json& objects, const std::stri
                        {"rotation", {0.0f, yaw + 90.0f, 0.0f}}});
 }
 
-void BM_CityServicesAtWork(benchmark::State& state) {
+// With `wanted`, the player is wanted with three stars from the start: the police helicopter flies its ring over
+// the middle of the city and fires at the player whenever its line of fire reaches him (the police on the ground
+// come too).
+void RunServices(benchmark::State& state, bool wanted) {
     auto world = MakeCity();
     auto* nav = world->GetSystem<Engine::NavigationSystem>();
     nav->EnsureMesh();
@@ -127,6 +132,8 @@ void BM_CityServicesAtWork(benchmark::State& state) {
     Engine::GameObject* player = world->FindWithTag("Player");
     for (auto* walker : world->FindObjectsOfType<App::AI::NavmeshWalker>())
         if (!walker->isPlayer) walker->hrac.Reset(player);
+    if (wanted)
+        if (auto* crime = world->FindObjectOfType<App::AI::CrimeManager>()) crime->SetCrime(1000.0f);
     world->RunFrames(2, Frame);
     for (const char* kind : {"car_ambulance 0", "car_ambulance 2"})
         if (Engine::GameObject* body = world->Find(std::string(kind) + " Call"))
@@ -138,7 +145,7 @@ void BM_CityServicesAtWork(benchmark::State& state) {
             fires.push_back(wreck->GetComponent<App::Util::FireManager>());
     std::vector<Engine::Ref<App::Util::FireManager>> burning(fires.begin(), fires.end());
     std::vector<double> frames;
-    int treating = 0, spraying = 0, out = 0;
+    int treating = 0, spraying = 0, out = 0, helicopterActive = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         world->Frame(Frame);
@@ -149,6 +156,7 @@ void BM_CityServicesAtWork(benchmark::State& state) {
             const nlohmann::json services = Engine::RunReport::Build(*world)["services"];
             treating = std::max(treating, services.value("paramedicsTreating", 0));
             spraying = std::max(spraying, services.value("fireTrucksSpraying", 0));
+            helicopterActive = std::max(helicopterActive, services.value("policeHelicoptersActive", 0));
             for (Engine::Ref<App::Util::FireManager>& fire : burning)
                 if (fire && !fire->IsInFire()) {
                     ++out;
@@ -168,9 +176,18 @@ void BM_CityServicesAtWork(benchmark::State& state) {
     state.counters["fires_out"] = out;
     state.counters["on_call"] = services.value("ambulancesOnCall", 0);
     state.counters["at_work"] = services.value("paramedicsAtWork", 0);
+    if (wanted) {
+        state.counters["heli_active"] = helicopterActive;
+        state.counters["heli_rounds"] = services.value("policeHelicopterRoundsFired", 0);
+        state.counters["heli_rockets"] = services.value("policeHelicopterRocketsFired", 0);
+    }
 }
+
+void BM_CityServicesAtWork(benchmark::State& state) { RunServices(state, false); }
+void BM_CityServicesAndThePoliceHelicopterAtWork(benchmark::State& state) { RunServices(state, true); }
 // 70 s of the services' work from the moment the bodies fall.
 BENCHMARK(BM_CityServicesAtWork)->Iterations(4200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityServicesAndThePoliceHelicopterAtWork)->Iterations(4200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
