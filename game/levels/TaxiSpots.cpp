@@ -17,8 +17,7 @@ void TaxiSpots::Awake() {
         return taxiSpots ? taxiSpots->Report() : nlohmann::json(nullptr);
     });
     spots.clear();
-    for (TaxiSpot* spot : GetGameObject().GetComponentsInChildren<TaxiSpot>(true))
-        if (spot != hospitalSpot.Get()) spots.emplace_back(spot);
+    for (TaxiSpot* spot : GetGameObject().GetComponentsInChildren<TaxiSpot>(true)) spots.emplace_back(spot);
 }
 
 void TaxiSpots::Start() {

@@ -1214,10 +1214,11 @@ def taxi_spot(name, block, pitch, half, road_width, block_size):
 
 
 def taxi_spots(pitch, half, road_width, block_size):
+    """The taxi spots, and beside them (not among them, so that no taxi customer waits there) the hospital's."""
     spots = [taxi_spot(f"Taxi Spot {i}", b, pitch, half, road_width, block_size) for i, b in enumerate(TAXI_SPOTS)]
-    spots.append(taxi_spot("Hospital Spot", HOSPITAL_SPOT, pitch, half, road_width, block_size))
-    return {"name": "Taxi Spots", "components": [{"type": "TaxiSpots", "hospitalSpot": "Hospital Spot"}],
-            "children": spots}
+    return [{"name": "Taxi Spots", "components": [{"type": "TaxiSpots", "hospitalSpot": "../Hospital Spot"}],
+             "children": spots},
+            taxi_spot("Hospital Spot", HOSPITAL_SPOT, pitch, half, road_width, block_size)]
 
 
 def generate(seed, blocks, block_size, road_width, sidewalk_width):
@@ -1322,7 +1323,7 @@ def generate(seed, blocks, block_size, road_width, sidewalk_width):
         {"type": "PlayerCreator", "playerTemplates": ["player", "player_slim", "player_heavy"]}]})
     objects.extend(street_vehicles(c0))
     anchors = {"name": "Anchors", "children": [
-        road_network(blocks, pitch, half, road_width), {"name": "Shops", "children": [clothes_shop(c0), gun_shop(c0)]}, {"name": "Garages", "children": garages}, taxi_spots(pitch, half, road_width, block_size),
+        road_network(blocks, pitch, half, road_width), {"name": "Shops", "children": [clothes_shop(c0), gun_shop(c0)]}, {"name": "Garages", "children": garages}, *taxi_spots(pitch, half, road_width, block_size),
         point("Helipad", None, [c0 + block_size / 2, 0.2, -half + road_width + block_size / 2]),
     ]}
     objects.append(anchors)
