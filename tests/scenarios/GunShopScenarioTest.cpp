@@ -1,7 +1,7 @@
 // The real city, saving into a store: the player walks up to the gun counter, enters the shop with the shopping
-// button, browses the row with the arrow keys (around both ends), buys the pistol with coins and holds it, is
-// offered the reward when the revolver costs too much and takes it for 1000 coins; in the next start the pistol
-// is still owned and in the inventory.
+// button, browses the row with the arrow keys (around both ends), buys the pistol with coins and holds it, swipes
+// on to the revolver, is offered the reward when it costs too much and takes it for 1000 coins; in the next start
+// the pistol is still owned and in the inventory.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -101,8 +101,14 @@ TEST(GunShopScenario, APistolBoughtWithCoinsIsHeldAndStillOwnedAfterARestartAndT
         EXPECT_EQ(TextOf(city, shop + "Buy/Label"), "升级 $100");
         EXPECT_EQ(city.world->Find(shop + "Select"), nullptr) << "a gun is never offered for choosing";
 
+        // A flick to the left across the panel shows the next gun, as the right arrow does.
+        city.Play(R"([{"t": 0, "touch": {"id": 0, "phase": "began", "x": 640, "y": 420}},
+                      {"t": 0.05, "touch": {"id": 0, "phase": "moved", "x": 590, "y": 420}},
+                      {"t": 0.07, "touch": {"id": 0, "phase": "ended", "x": 590, "y": 420}}])");
+        city.Run(0.2f);
+        EXPECT_EQ(Focused(city), "revolver");
+
         // The revolver costs 900: nothing is charged, the offer opens, and the video pays 1000 coins.
-        Press(city, "GunShopRightButton");
         Press(city, "BuyShopItemButton");
         EXPECT_EQ(store.GetInt(ScoreKey, -1), 100);
         EXPECT_EQ(TextOf(city, "Music Player/Ads/Prompt/Window/Title"), "获得金币");

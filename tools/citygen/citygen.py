@@ -1047,8 +1047,9 @@ def clothes_panel():
 def gun_shop_panel():
     """The gun shop's panel: the focused item's name and price at the bottom over the buy button ("购买 $" and the
     price, or once owned "升级 $" and the price of a bundle of ammunition), arrows at the sides to browse the row,
-    the back button at the bottom left. Gun items are bought, never chosen, so there is no select button. Keys
-    press the buttons while the panel shows: the arrows browse, Return buys and Escape goes back."""
+    the back button at the bottom left; a flick across the panel browses as the arrows do. Gun items are bought,
+    never chosen, so there is no select button. Keys press the buttons while the panel shows: the arrows browse,
+    Return buys and Escape goes back."""
     def rect(pos, size, anchor=(0.5, 0.5)):
         return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
                 "anchoredPosition": pos, "sizeDelta": size}
@@ -1073,7 +1074,10 @@ def gun_shop_panel():
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         {"type": "BasicPanel", "panelType": 4},
         {"type": "GunShopView", "shopItemsParent": "/Anchors/Shops/Gun Shop/Guns", "buyButton": "Buy",
-         "lockedLabel": "Locked", "PriceText": "Price", "gunNameText": "Name"}],
+         "lockedLabel": "Locked", "PriceText": "Price", "gunNameText": "Name"},
+        # A finger flicked across the panel (not on its buttons) browses the row too, while the panel shows.
+        {"type": "UILayerTester"}, {"type": "TouchEventDispatcher"}, {"type": "SlideGestureController"},
+        {"type": "GunShopSwipe"}],
         "children": [label("Name", [0, 230], [600, 50], 36), label("Price", [0, 170], [400, 44], 32),
                      dict(label("Locked", [0, 80], [400, 50], 28), active=False),
                      button("Left", [120, 0], [90, 120], "<",
@@ -1148,7 +1152,8 @@ def gun_shop(c0):
                            {"type": "ShoppingZone", "sliderControl": "Guns",
                             "slideGunShopButtonLeft": "/HUD/Panels/Gun Shop/Left",
                             "slideGunShopButtonRight": "/HUD/Panels/Gun Shop/Right",
-                            "exitShoppingButton": "/HUD/Panels/Gun Shop/Back"}],
+                            "exitShoppingButton": "/HUD/Panels/Gun Shop/Back",
+                            "gunShopSwipe": "/HUD/Panels/Gun Shop"}],
             "layer": LAYER_TRIGGER,
             "children": [visual("Counter", [0.15, 0.5, 0], [0.5, 1.0, length], "box", "#6E5038"),
                          visual("Sign", [0.3, 2.4, 0], [0.08, 0.5, 2.2], "box", "#C23A2A"),

@@ -11,11 +11,20 @@
 #include "game/economy/shop/ExitShoppingButton.h"
 #include "game/economy/shop/FocusedGunShopItem.h"
 #include "game/economy/shop/GunShopItem.h"
+#include "game/economy/shop/GunShopSwipe.h"
 #include "game/economy/shop/GunShopView.h"
 #include "game/economy/shop/LockedShopItemLabel.h"
 #include "game/economy/shop/SelectShopItemButton.h"
 #include "game/economy/shop/ShoppingZone.h"
 #include "game/economy/shop/SlideGunShopButton.h"
+#include "game/economy/slider/FocusedShopItemAnimation.h"
+#include "game/economy/slider/MoveToAnimation.h"
+#include "game/economy/slider/SlideGestureController.h"
+#include "game/economy/slider/SliderControl.h"
+#include "game/economy/slider/SliderController.h"
+#include "game/economy/slider/TouchDistanceController.h"
+#include "game/economy/slider/TouchEventDispatcher.h"
+#include "game/economy/slider/UILayerTester.h"
 
 namespace App::Shop {
 
@@ -74,7 +83,9 @@ void RegisterShopTypes() {
         .Field("slideGunShopButtonLeft", &ShoppingZone::slideGunShopButtonLeft)
         .Field("slideGunShopButtonRight", &ShoppingZone::slideGunShopButtonRight)
         .Field("exitShoppingButton", &ShoppingZone::exitShoppingButton)
+        .Field("gunShopSwipe", &ShoppingZone::gunShopSwipe)
         .Method("Enter", &ShoppingZone::Enter);
+    r.Register<GunShopSwipe>("GunShopSwipe").Base<Engine::Behaviour>().Field("gunSlider", &GunShopSwipe::gunSlider);
     r.Register<GunSliderControl>("GunSliderControl")
         .Base<Engine::Behaviour>()
         .Field("itemView", &GunSliderControl::itemView)
@@ -88,6 +99,38 @@ void RegisterShopTypes() {
         .Base<Engine::Behaviour>()
         .Field("focusOffset", &FocusedGunShopItem::focusOffset)
         .Field("speed", &FocusedGunShopItem::speed);
+
+    using namespace Slider;
+    r.Register<MoveToAnimation>("MoveToAnimation").Base<Engine::Behaviour>().Field("speed", &MoveToAnimation::speed);
+    r.Register<SliderControl>("SliderControl")
+        .Base<Engine::Behaviour>()
+        .Field("speed", &SliderControl::speed)
+        .Field("itemDistance", &SliderControl::itemDistance)
+        .Field("overEdgeMotionMultiplier", &SliderControl::overEdgeMotionMultiplier)
+        .Field("itemView", &SliderControl::itemView)
+        .Field("currentIndex", &SliderControl::currentIndex)
+        .Method("MoveLeft", &SliderControl::MoveLeft)
+        .Method("MoveRight", &SliderControl::MoveRight)
+        .Method("FixToCurrent", &SliderControl::FixToCurrent)
+        .Method("StopMove", &SliderControl::StopMove);
+    r.Register<SliderController>("SliderController")
+        .Base<Engine::Behaviour>()
+        .Field("gluedSpeed", &SliderController::gluedSpeed);
+    r.Register<FocusedShopItemAnimation>("FocusedShopItemAnimation")
+        .Base<Engine::Behaviour>()
+        .Field("rotationSpeed", &FocusedShopItemAnimation::rotationSpeed)
+        .Field("unfocusedRotationSpeed", &FocusedShopItemAnimation::unfocusedRotationSpeed)
+        .Field("item", &FocusedShopItemAnimation::item);
+    r.Register<UILayerTester>("UILayerTester")
+        .Base<Engine::Behaviour>()
+        .Field("uiRootTransform", &UILayerTester::uiRootTransform);
+    r.Register<TouchEventDispatcher>("TouchEventDispatcher")
+        .Base<Engine::Behaviour>()
+        .Field("uiLayerTester", &TouchEventDispatcher::uiLayerTester);
+    r.Register<TouchDistanceController>("TouchDistanceController").Base<Engine::Behaviour>();
+    r.Register<SlideGestureController>("SlideGestureController")
+        .Base<Engine::Behaviour>()
+        .Field("minimalSpeed", &SlideGestureController::minimalSpeed);
 }
 
 }  // namespace App::Shop

@@ -13,6 +13,7 @@
 #include "game/economy/SaveEntities.h"
 #include "game/economy/shop/ExitShoppingButton.h"
 #include "game/economy/shop/GunShopItem.h"
+#include "game/economy/shop/GunShopSwipe.h"
 #include "game/economy/shop/SlideGunShopButton.h"
 #include "game/gui/CameraManager.h"
 #include "game/gui/GunShopCamera.h"
@@ -44,6 +45,7 @@ void ShoppingZone::MakeActive() {
     for (SlideGunShopButton* button : {slideGunShopButtonLeft.Get(), slideGunShopButtonRight.Get()})
         if (button) button->gunSlider.Reset(slider);
     if (ExitShoppingButton* exit = exitShoppingButton.Get()) exit->sliderControl.Reset(slider);
+    if (GunShopSwipe* swipe = gunShopSwipe.Get()) swipe->gunSlider.Reset(slider);
 }
 
 void ShoppingZone::Update() {

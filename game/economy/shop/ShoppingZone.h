@@ -23,6 +23,7 @@ class GamePanel;
 namespace App::Shop {
 
 class ExitShoppingButton;
+class GunShopSwipe;
 class GunSliderControl;
 class SlideGunShopButton;
 
@@ -39,6 +40,8 @@ public:
     Engine::Ref<SlideGunShopButton> slideGunShopButtonLeft;
     Engine::Ref<SlideGunShopButton> slideGunShopButtonRight;
     Engine::Ref<ExitShoppingButton> exitShoppingButton;
+    // Optional: swipes on the panel browse this zone's row too.
+    Engine::Ref<GunShopSwipe> gunShopSwipe;
 
     bool IsPlayerIn() const { return playerTrigger.IsTriggered(); }
     // Enters the shop (what the shopping button does inside the zone).
