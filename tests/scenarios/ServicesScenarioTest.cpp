@@ -287,7 +287,7 @@ TEST(ServicesScenario, AtTheWheelOfAFireTruckThePlayerGetsAFireMission200MetresA
     EXPECT_NEAR(mission["timeLeft"].get<float>(), FiretruckDispatching::TimeFor(d), 0.6f);
     EXPECT_TRUE(map->HasTarget());
     EXPECT_LT(Flat(map->Target(), fire->GetTransform().Position()), 0.5f) << "the burning car is marked on the map";
-    auto* despawner = fire->GetComponent<App::Spawn::Despawner>();
+    Engine::Ref<App::Spawn::Despawner> despawner(fire->GetComponent<App::Spawn::Despawner>());
     ASSERT_TRUE(despawner);
     EXPECT_FALSE(despawner->IsEnabled()) << "the car stays until the mission is over";
 
@@ -296,7 +296,8 @@ TEST(ServicesScenario, AtTheWheelOfAFireTruckThePlayerGetsAFireMission200MetresA
     city.Run(0.1f);
     EXPECT_FALSE(missions->CompareMission(dispatching->missionKey));
     EXPECT_EQ(save->score, coins + FiretruckDispatching::RewardFor(d));
-    EXPECT_TRUE(despawner->IsEnabled()) << "the burnt car is left to the despawner";
+    // Far from the player, the despawner may already have taken it away.
+    EXPECT_TRUE(!despawner || despawner->IsEnabled()) << "the burnt car is left to the despawner";
     EXPECT_FALSE(map->HasTarget());
     EXPECT_EQ(Engine::RunReport::Build(*city.world)["mission"]["succeeded"], 1);
 
