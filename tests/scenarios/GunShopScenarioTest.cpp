@@ -84,12 +84,12 @@ TEST(GunShopScenario, APistolBoughtWithCoinsIsHeldAndStillOwnedAfterARestartAndT
         Press(city, "GunShopRightButton");
         EXPECT_EQ(Focused(city), "revolver");
         Press(city, "GunShopLeftButton");
-        // The focused model has stepped out towards the street.
+        // The focused model has stepped out towards the camera.
         city.Run(0.5f);
         Engine::GameObject* pistol = city.world->Find("Anchors/Shops/Gun Shop/Guns/Stand 0/Pistol");
         Engine::GameObject* revolver = city.world->Find("Anchors/Shops/Gun Shop/Guns/Stand 1/Revolver");
         ASSERT_TRUE(pistol && revolver);
-        EXPECT_LT(pistol->GetTransform().LocalPosition().x, -0.29f);
+        EXPECT_GT(pistol->GetTransform().LocalPosition().x, 0.29f);
         EXPECT_NEAR(revolver->GetTransform().LocalPosition().x, 0.0f, 1e-4f);
 
         Press(city, "BuyShopItemButton");

@@ -1079,7 +1079,9 @@ def gun_shop_panel():
         {"type": "UILayerTester"}, {"type": "TouchEventDispatcher"}, {"type": "SlideGestureController"},
         {"type": "GunShopSwipe"}],
         "children": [label("Name", [0, 230], [600, 50], 36), label("Price", [0, 170], [400, 44], 32),
-                     dict(label("Locked", [0, 80], [400, 50], 28), active=False),
+                     {"name": "Locked", "active": False, "components": [
+                         rect([0, 80], [400, 50], (0.5, 0)), {"type": "LockedShopItemLabel", "text": "Text"}],
+                      "children": [label("Text", [0, 0], [400, 50], 28, (0.5, 0.5))]},
                      button("Left", [120, 0], [90, 120], "<",
                             [{"type": "SlideGunShopButton", "direction": 0}], "GunShopLeftButton",
                             anchor=(0, 0.5), font=48),
@@ -1112,10 +1114,10 @@ GUN_SHOP_ITEMS = [
 
 def gun_shop(c0):
     """The gun counter on the pavement north of the start, along the street: a row of stands, each with a gun
-    model (the armour last) that steps out towards the street while it is the focused one, and the camera looks
-    at it from over the kerb. Walking up to the counter and pressing the shopping button enters the shop.
-    Nothing of it stands in anybody's way."""
-    spacing = 0.62
+    model lying along the counter (the armour last) that steps out towards the camera while it is the focused
+    one; the camera looks at it from behind the counter, with the street beyond. Walking up to the counter and
+    pressing the shopping button enters the shop. Nothing of it stands in anybody's way."""
+    spacing = 0.95
     count = len(GUN_SHOP_ITEMS) + 1
     def visual(name, pos, scale, mesh, color):
         return {"name": name, "position": pos, "scale": scale,
@@ -1127,7 +1129,7 @@ def gun_shop(c0):
 
     def shop_item(name, components, children):
         return {"name": name, "components": components + [
-            {"type": "FocusedGunShopItem", "focusOffset": [-0.3, 0.12, 0], "speed": 1.0}], "children": children}
+            {"type": "FocusedGunShopItem", "focusOffset": [0.3, 0.12, 0], "speed": 1.0}], "children": children}
     stands = []
     for i, (name, text, kind, price, bundle_price, bundle, color, length) in enumerate(GUN_SHOP_ITEMS):
         if kind in (9, 10):
@@ -1135,16 +1137,16 @@ def gun_shop(c0):
             shape = [visual("Body", [0, 0.08, 0], [length, length * 1.2, length], "sphere", color),
                      visual("Top", [0, 0.16, 0], [0.04, 0.06, 0.04], "cylinder", "#C8C8C8")]
         else:
-            # A gun lying across the stand, its barrel towards the street: a body, a barrel and a grip.
-            shape = [visual("Body", [0, 0.06, 0], [length * 0.55, 0.09, 0.07], "box", color),
-                     visual("Barrel", [-length * 0.5, 0.08, 0], [length * 0.5, 0.035, 0.035], "box", "#1E1E22"),
-                     visual("Grip", [length * 0.12, -0.02, 0], [0.06, 0.12, 0.05], "box", color)]
+            # A gun lying along the counter, shown side on: a body, a barrel and a grip.
+            shape = [visual("Body", [0, 0.06, 0], [0.07, 0.09, length * 0.55], "box", color),
+                     visual("Barrel", [0, 0.08, -length * 0.5], [0.035, 0.035, length * 0.5], "box", "#1E1E22"),
+                     visual("Grip", [0, -0.02, length * 0.12], [0.05, 0.12, 0.06], "box", color)]
         stands.append(stand(i, shop_item(name, [{"type": "GunShopItem", "itemName": name.lower(), "itemLabel": text,
                                                 "gunType": kind, "price": price, "upgradePrices": [bundle_price],
                                                 "ammo": bundle}], shape)))
     stands.append(stand(count - 1, shop_item("Armor", [{"type": "GunShopItem", "itemName": "armor", "itemLabel": "护甲",
                                                          "isArmor": True, "price": 1000}],
-                                              [visual("Vest", [0, 0.14, 0], [0.12, 0.3, 0.26], "box", "#2E3A4A")])))
+                                              [visual("Vest", [0, 0.14, 0], [0.26, 0.3, 0.12], "box", "#2E3A4A")])))
     length = count * spacing + 0.4
     return {"name": "Gun Shop", "position": r3([c0 + 2.6, 0.1, c0 + 11]),
             "components": [{"type": "BoxCollider", "isTrigger": True, "center": [-0.6, 1.2, 0],
@@ -1158,7 +1160,7 @@ def gun_shop(c0):
             "children": [visual("Counter", [0.15, 0.5, 0], [0.5, 1.0, length], "box", "#6E5038"),
                          visual("Sign", [0.3, 2.4, 0], [0.08, 0.5, 2.2], "box", "#C23A2A"),
                          {"name": "Guns", "components": [{"type": "GunSliderControl",
-                                                           "cameraOffset": [-1.5, 0.3, 0]}],
+                                                           "cameraOffset": [1.8, 0.35, 0]}],
                           "children": stands}]}
 
 
