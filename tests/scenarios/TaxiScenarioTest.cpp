@@ -121,9 +121,11 @@ TEST(TaxiScenario, ACustomerBoardsRidesToTheDestinationAndThePlayerIsPaidBeforeT
     EXPECT_EQ(c.TaxiReport()["stage"], "pickUp");
     EXPECT_EQ(c.TaxiReport()["customerWaiting"], true);
 
-    // Far away the customer only waits.
+    // Far away the customer only waits, and is not taken away however far the player is.
     c.city.Run(1.0f);
     EXPECT_LT(Flat(customer->GetTransform().Position(), pickUp->GetTransform().Position()), 1.0f);
+    EXPECT_TRUE(customer->ActiveInHierarchy()) << "the despawner took the customer away";
+    EXPECT_TRUE(stopper->IsEnabled());
 
     // The taxi stops beside the spot: the customer walks to the passenger door and gets in.
     c.StopBeside(*pickUp);
