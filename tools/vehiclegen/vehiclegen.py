@@ -1005,9 +1005,9 @@ def minigun():
 
 # The police helicopter's guns. The mount hangs under the nose, ahead of and below the body's collider, so that its
 # line of fire never starts inside the helicopter; the rocket pods sit on stubs beside the cabin, low and forward.
-# Feel: bursts of up to 3 s at four rounds a second, each round a visible tracer of 30 (a player standing in the
-# open loses about a fifth of his health a burst); a pair of rockets about every ten seconds, loose enough to miss
-# a player on the move but not one who stands still.
+# Feel: bursts of up to 3 s at four rounds a second, each a hit-scan round of 15 with its trail (a player standing
+# in the open loses about a third of his health a burst); a pair of rockets about every ten seconds, loose enough
+# to miss a player on the move but not one who stands still, and a pair is lived through.
 POLICE_GUNS = dict(mount=[0, 0.1, 2.6], pods=[1.35, 0.15, 1.2], gunRate=0.12, gunSpread=0.3, rocketSpread=3.0)
 
 
@@ -1036,7 +1036,7 @@ def police_rocket_pod(side, x):
             "components": [{"type": "WeaponController", "TargetTag": ["Player"]}],
             "children": [{"name": "Launcher", "components": [
                 {"type": "WeaponLauncher", "gunName": "Police Rockets", "gunType": 3, "MissileOuter": ["Muzzle"],
-                 "Missile": "rocket", "Muzzle": "rocket_flash", "MuzzleLifeTime": 0.06,
+                 "Missile": "police_rocket", "Muzzle": "rocket_flash", "MuzzleLifeTime": 0.06,
                  "SoundGun": ["synth:explosion"], "FireRate": 0.5, "Spread": g["rocketSpread"], "Ammo": 1,
                  "AmmoMax": 1, "InfinityAmmo": True, "ShowHUD": False},
                 {"type": "AudioSource", "spatial": True, "volume": 0.9}],

@@ -290,6 +290,8 @@ def main():
 
     # The police helicopter's nose gun: hit-scan rounds much lighter than a rifle's, fired four times a second.
     write(os.path.join(templates, "bullet_police.json"), ray_bullet("bullet_police", 15, "#FFD27A"))
+    # Its rockets: a pair bursting by the player takes three fifths of his health, so one pair can be lived through.
+    write(os.path.join(templates, "police_rocket.json"), rocket(150))
 
     write(os.path.join(templates, "impact_concrete.json"),
           burst("Concrete Impact", 10, [0.75, 0.72, 0.66, 0.9], [0.6, 0.58, 0.55, 0.0], 2.5, 0.12, 0.5, 0.5))
