@@ -288,12 +288,23 @@ TEST(TaxiScenario, TheCustomerWaitsForTheTaxiToStopAtTheSpotAndGivesUpWhenThePla
     Engine::GameObject* customer = pickUp->WaitingCustomer();
     ASSERT_TRUE(customer);
     const Vec3 waits = customer->GetTransform().Position();
+    // Beside the spot but rolling at 7 km/h (held there): the customer waits.
+    c.StopBeside(*pickUp);
+    auto* body = c.taxi->GetComponent<Engine::Rigidbody>();
+    const Vec3 rolling = c.taxi->GetTransform().Forward() * 2.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        c.StopBeside(*pickUp);
+        body->SetVelocity(rolling);
+        c.city.Run(Scenario::PlayerCity::FrameTime);
+    }
+    EXPECT_LT(Flat(customer->GetTransform().Position(), waits), 0.5f) << "the customer walked to a moving taxi";
+    EXPECT_FALSE(c.vehicle->passenger);
     // 14 m along the street from the spot: too far, the customer stays put.
     c.StopBeside(*pickUp);
     const Vec3 beside = c.taxi->GetTransform().Position();
     const Vec3 along = beside + c.taxi->GetTransform().Forward() * 14.0f;
     c.taxi->GetTransform().SetPosition(along);
-    c.taxi->GetComponent<Engine::Rigidbody>()->SetPosition(along);
+    body->SetPosition(along);
     c.city.Run(3.0f);
     EXPECT_LT(Flat(customer->GetTransform().Position(), waits), 0.5f);
     EXPECT_FALSE(c.vehicle->passenger);
