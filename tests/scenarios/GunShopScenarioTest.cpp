@@ -1,7 +1,7 @@
 // The real city, saving into a store: the player walks up to the gun counter, enters the shop with the shopping
 // button, browses the row with the arrow keys (around both ends), buys the pistol with coins and holds it, swipes
-// on to the revolver, is offered the reward when it costs too much and takes it for 1000 coins; in the next start
-// the pistol is still owned and in the inventory.
+// on to the revolver, is offered the reward when it costs too much and takes it for 1000 coins, fires a few rounds
+// and buys a bundle of ammunition; in the next start the pistol is still owned and in the inventory.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -125,6 +125,20 @@ TEST(GunShopScenario, APistolBoughtWithCoinsIsHeldAndStillOwnedAfterARestartAndT
         Press(city, "ExitGunShopButton");
         EXPECT_EQ(panels->ActivePanelType(), App::GUI::PanelType::Game);
         EXPECT_EQ(Focused(city), "(none)");
+
+        // Three rounds fired, then a bundle of 24 bought: the fired rounds stay spent, the reserve grows by 24.
+        city.Play(R"([{"t": 0.1, "press": "AttackButton"}, {"t": 0.5, "press": "AttackButton"},
+                      {"t": 0.9, "press": "AttackButton"}])");
+        city.Run(1.3f);
+        const nlohmann::json fired = Engine::RunReport::Build(*city.world)["weapons"];
+        EXPECT_EQ(fired["shotsFired"], 3);
+        Press(city, "StartShoppingButton");
+        EXPECT_EQ(Focused(city), "pistol") << "the row starts from the first item again";
+        Press(city, "BuyShopItemButton");
+        const nlohmann::json topped = Engine::RunReport::Build(*city.world)["weapons"];
+        EXPECT_EQ(topped["magazine"], fired["magazine"]);
+        EXPECT_EQ(topped["reserve"], fired["reserve"].get<int>() + 24);
+        EXPECT_EQ(store.GetInt(ScoreKey, -1), 1000);
     }
     {
         Scenario::PlayerCity city(&store);
@@ -132,6 +146,6 @@ TEST(GunShopScenario, APistolBoughtWithCoinsIsHeldAndStillOwnedAfterARestartAndT
         city.Settle();
         const nlohmann::json weapons = Engine::RunReport::Build(*city.world)["weapons"];
         EXPECT_EQ(weapons["ownedGuns"], nlohmann::json::array({"Pistol"}));
-        EXPECT_EQ(store.GetInt(ScoreKey, -1), 1100);
+        EXPECT_EQ(store.GetInt(ScoreKey, -1), 1000);
     }
 }
