@@ -14,6 +14,7 @@
 #include "game/economy/slider/SliderControl.h"
 #include "game/economy/slider/SliderController.h"
 #include "game/economy/slider/TouchEventDispatcher.h"
+#include "game/economy/slider/UILayerTester.h"
 #include "support/TestWorld.h"
 
 using App::Shop::Slider::SliderControl;
@@ -25,17 +26,18 @@ constexpr float Frame = 0.02f;
 struct Carousel : GameTests::StoreWorld {
     std::shared_ptr<Engine::ScriptedTimeline> timeline = std::make_shared<Engine::ScriptedTimeline>();
 
-    Carousel() {
+    // `extra` objects join the scene, `services` components the services' object.
+    explicit Carousel(const std::string& extra = "", const std::string& services = "") {
         std::string items;
         for (int i = 0; i < 4; ++i)
             items += std::string(i ? "," : "") + R"({"name": "Item )" + std::to_string(i) + R"(", "position": [)" +
                      std::to_string(2 * i) + R"(, 0, 0], "components": [{"type": "GunShopItem", "isArmor": true},
                         {"type": "FocusedShopItemAnimation"}]})";
         TestSupport::BuildScene(*world, R"({"objects": [
-            {"name": "Services", "components": [{"type": "SaveEntities"}, {"type": "TouchEventDispatcher"},
+            {"name": "Services", "components": [{"type": "SaveEntities"}, {"type": "TouchEventDispatcher"},)" + services + R"(
                 {"type": "TouchDistanceController"}, {"type": "SlideGestureController"}]},
             {"name": "Row", "components": [{"type": "SliderControl", "itemDistance": [2, 0, 0]},
-                {"type": "MoveToAnimation"}, {"type": "SliderController"}], "children": [)" + items + "]}]}");
+                {"type": "MoveToAnimation"}, {"type": "SliderController"}], "children": [)" + items + "]}" + extra + "]}");
         auto& input = world->Slot<Engine::Input>();
         input.SetScreen(1000, 600, 100.0f);
         input.AddSource(timeline);
@@ -132,4 +134,22 @@ TEST(TouchCarousel, TheCentredItemTurnsSlowlyAndTheOneThatLostTheFocusTurnsBack)
     EXPECT_LT(Engine::Math::Angle(first.LocalRotation(), Engine::Quat(1, 0, 0, 0)), 1e-3f);
     const Engine::Quat second = w.world->Find("Row/Item 1")->GetTransform().LocalRotation();
     EXPECT_NEAR(Engine::Math::Angle(second, Engine::Quat(1, 0, 0, 0)), 20.0f * 0.28f, 1.0f);
+}
+
+TEST(TouchCarousel, AFingerThatComesDownOnAWidgetOfTheOlderKitDoesNotDragTheRow) {
+    // The older kit's interface root 100 m up at a hundredth of a metre a pixel, with a button's collider on the
+    // interface layer 1 m right of the screen's middle (pixel 600).
+    Carousel w(R"(, {"name": "UI Root", "position": [0, 100, 0], "scale": [0.01, 0.01, 0.01]},
+                   {"name": "Button", "layer": 5, "position": [1, 100, 0],
+                    "components": [{"type": "BoxCollider", "size": [0.4, 0.4, 0.1]}]})",
+               R"({"type": "UILayerTester", "uiRootTransform": "/UI Root"},)");
+    w.Touch(Carousel::At(0, 0, "began", 600) + "," + Carousel::At(0.1f, 0, "moved", 101) + "," +
+            Carousel::At(0.2f, 0, "moved", 100) + "," + Carousel::At(0.4f, 0, "ended", 100));
+    w.world->RunSeconds(1.0f, Frame);
+    EXPECT_NEAR(w.RowX(), 0.0f, 1e-4f) << "the press was the button's";
+    // The same drag beginning 2 m (200 pixels) off the button moves the row.
+    w.Touch(Carousel::At(0, 0, "began", 800) + "," + Carousel::At(0.1f, 0, "moved", 301) + "," +
+            Carousel::At(0.2f, 0, "moved", 300) + "," + Carousel::At(0.4f, 0, "ended", 300));
+    w.world->RunSeconds(1.0f, Frame);
+    EXPECT_NEAR(w.RowX(), -2.0f, 1e-4f);
 }
