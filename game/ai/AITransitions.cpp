@@ -19,6 +19,7 @@
 #include "game/ai/PopulationReport.h"
 #include "game/ai/RescuerAIModule.h"
 #include "game/ai/ShotAIModule.h"
+#include "game/ai/StreetVehicleAIModule.h"
 #include "game/ai/TaxiStopperAIModule.h"
 #include "game/core/AttackZone.h"
 #include "game/core/ComponentLookupExtensions.h"
@@ -65,6 +66,7 @@ void AITransitions::Awake() {
     policeAIModule.Reset(GetComponent<PoliceAIModule>());
     rescuerAIModule.Reset(GetComponent<RescuerAIModule>());
     taxiStopperAIModule.Reset(GetComponent<TaxiStopperAIModule>());
+    streetVehicleAIModule.Reset(GetComponent<StreetVehicleAIModule>());
     walker.Reset(GetComponentSafe<NavmeshWalker>(*this));
     scanner.Reset(GetComponentSafe<AIScanner>(*this));
     aggressionTracker.Reset(GetComponentSafe<AggressionTracker>(*this));
@@ -106,6 +108,8 @@ void AITransitions::Awake() {
                                 driver->OnKickOutDriver.Subscribe(this, [this] { OnKickOutDriver(); })});
     }
     if (Health* h = health.Get()) dieToken = h->OnDie.Subscribe(this, [this] { OnDie(); });
+    if (StreetVehicleAIModule* rider = streetVehicleAIModule.Get())
+        looseVehicleToken = rider->OnLooseVehicle.Subscribe(this, [this] { OnLooseBicycle(); });
 
     Engine::RunReport::AddSection(GetWorld(), PopulationReport::SectionName, &PopulationReport::Build);
 }
@@ -122,6 +126,7 @@ void AITransitions::OnDestroy() {
             driver->OnKickOutDriver.Unsubscribe(tokens.kickOut);
         }
     if (Health* h = health.Get()) h->OnDie.Unsubscribe(dieToken);
+    if (StreetVehicleAIModule* rider = streetVehicleAIModule.Get()) rider->OnLooseVehicle.Unsubscribe(looseVehicleToken);
 }
 
 Player::PlayerMonitor* AITransitions::PlayerMonitor() {

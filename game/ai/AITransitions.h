@@ -5,9 +5,6 @@
 // first: dead; down or standing up; on a vehicle; burning; flight; attack (shooting or fist fight); leaving a
 // fight for wandering; an officer's or paramedic's duty. It also follows the body's events (ragdolled, stood
 // up, got on and off a vehicle, died) and drops the loot of an armed character that dies.
-//
-// The street rider module is held only as a module to switch off; what the arbiter reads of it comes with its
-// behaviour.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -61,6 +58,7 @@ class NavmeshWalker;
 class PoliceAIModule;
 class RescuerAIModule;
 class ShotAIModule;
+class StreetVehicleAIModule;
 class TaxiStopperAIModule;
 
 class AITransitions : public AbstractAIScript, public Spawn::IResetable {
@@ -83,7 +81,7 @@ public:
     Engine::Ref<FightAIModule> fightAIModule;
     Engine::Ref<ShotAIModule> shotAIModule;
     Engine::Ref<TaxiStopperAIModule> taxiStopperAIModule;
-    Engine::Ref<AbstractAIScript> streetVehicleAIModule;
+    Engine::Ref<StreetVehicleAIModule> streetVehicleAIModule;
     Engine::Ref<RescuerAIModule> rescuerAIModule;
     Engine::Ref<PoliceAIModule> policeAIModule;
     Engine::Ref<NavmeshWalker> walker;
@@ -158,6 +156,7 @@ private:
     };
     std::vector<DriverTokens> driverTokens;
     int dieToken = 0;
+    int looseVehicleToken = 0;
 };
 
 }  // namespace App::AI

@@ -8,7 +8,9 @@
 #include "game/ai/FleeAIModule.h"
 #include "game/ai/FreeWalkAIModule.h"
 #include "game/ai/ShotAIModule.h"
+#include "game/ai/StreetVehicleAIModule.h"
 #include "game/ai/TaxiStopperAIModule.h"
+#include "game/vehicles/VehicleComponents.h"
 
 namespace App::AI {
 
@@ -26,6 +28,9 @@ void RegisterBehaviourTypes() {
         .Base<Engine::Behaviour>()
         .Field("shotInterval", &ShotAIModule::shotInterval)
         .Field("gunType", &ShotAIModule::gunType);
+    r.Register<StreetVehicleAIModule>("StreetVehicleAIModule")
+        .Base<Engine::Behaviour>()
+        .Field("myVehicle", &StreetVehicleAIModule::myVehicle);
     r.Register<TaxiStopperAIModule>("TaxiStopperAIModule")
         .Base<Engine::Behaviour>()
         .Method("ResetStates", &TaxiStopperAIModule::ResetStates);

@@ -13,6 +13,7 @@
 #include "game/ai/FreeWalkAIModule.h"
 #include "game/ai/NavAreas.h"
 #include "game/ai/NavmeshWalker.h"
+#include "game/ai/StreetVehicleAIModule.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/core/QualitySetting.h"
 #include "game/core/ServiceLocator.h"
@@ -118,6 +119,10 @@ Engine::GameObject* HumanSpawner::SeatRider(Resetor& person, const Engine::Vec3&
     if (auto* wander = body.GetComponentInChildren<AI::FreeWalkAIModule>(true)) wander->SetEnabled(false);
     if (auto* agent = body.GetComponent<Engine::NavMeshAgent>()) agent->SetEnabled(false);
     if (auto* modes = hub->streetVehicleModesHelper.Get()) modes->SetAIState();
+    if (auto* riding = body.GetComponentInChildren<AI::StreetVehicleAIModule>(true)) {
+        riding->myVehicle.Reset(hub);
+        riding->SetEnabled(true);
+    }
     Vehicles::AbstractVehicleDriver* seat = nullptr;
     if (ride == Ride::Bicycle) seat = body.GetComponent<Vehicles::BicycleDriver>();
     else seat = body.GetComponent<Vehicles::GyroboardDriver>();

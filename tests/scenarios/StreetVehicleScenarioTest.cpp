@@ -9,6 +9,7 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/StreetVehicleAIModule.h"
 #include "game/core/ServiceLocator.h"
 #include "game/gui/panels/PanelsManager.h"
 #include "game/player/CharacterModesHandler.h"
@@ -193,7 +194,9 @@ TEST(CyclistScenario, ASpawnedCyclistRidesThePavementOnItsAgent) {
     EXPECT_GT(fastest, 100.0f) << "its wheels turn";
     EXPECT_EQ(App::Vehicles::VehicleReport::Build(*city.world)["riders"], 1);
 
-    // Told to chase the player, it heads for the player; let go, it picks a point of its own again.
+    // Told to chase the player, it heads for the player; let go, it picks a point of its own again. (The
+    // rider's own module, which would call off a civilian's chase, is left out of this.)
+    if (auto* riding = person->GetComponentInChildren<App::AI::StreetVehicleAIModule>(true)) riding->SetEnabled(false);
     App::Vehicles::IFollowingVehicle* chase = hub->GetFollowingVehicle();
     ASSERT_TRUE(chase);
     auto* agent = bike->GetComponent<Engine::NavMeshAgent>();
