@@ -237,7 +237,10 @@ TEST(PopulationScenario, TrafficAppearsOnTheRoadsCrewedFromItsPoolsAndIsTakenAwa
     // Left behind, a car is taken away and its driver goes back to the pool.
     city.Place(FarAway, 0.0f);
     city.Run(1.0f);
-    for (Engine::GameObject* driver : drivers) EXPECT_TRUE(city.Pooled(*driver)) << driver->Name();
+    // (A driver back in its pool may already be out of it again, around the player.)
+    for (Engine::GameObject* driver : drivers)
+        EXPECT_TRUE(city.Pooled(*driver) || city.Distance(*driver) < PeopleLeaveAt)
+            << driver->Name() << " left behind, " << city.Distance(*driver) << " m away";
     const auto* spawner = city.world->FindObjectOfType<VehicleSpawner>();
     EXPECT_EQ(spawner->despawned, spawner->spawned - static_cast<int>(city.Traffic().size()));
     for (Engine::GameObject* car : city.Traffic()) EXPECT_LT(city.Distance(*car), TrafficLeaveAt);
