@@ -37,7 +37,11 @@ void AggressionTracker::Awake() {
     const auto drivers = Drivers();
     for (size_t i = 0; i < drivers.size(); ++i)
         if (drivers[i])
-            kickedOutTokens[i] = drivers[i]->OnKickedOutOffVehicle.Subscribe(this, [this] { OnKickedOutOffVehicle(); });
+            kickedOutTokens[i] = drivers[i]->OnKickedOutOffVehicle.Subscribe(this, [this, i] {
+                // Only the player taking the vehicle is held against it; a crash or a blast throws riders off too.
+                const auto now = Drivers();
+                if (now[i] && now[i]->kickedOutByPlayer) OnKickedOutOffVehicle();
+            });
     if (Health* h = health.Get()) {
         damageToken = h->OnDamage.Subscribe(this, [this](float damage, int type, Engine::GameObject* agressor) {
             OnDamage(damage, type, agressor);

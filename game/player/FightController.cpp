@@ -120,7 +120,7 @@ void FightController::PullRiderOff(Vehicles::VehicleComponents& vehicle) {
     if (!seated) return;
     Engine::GameObject& rider = seated->GetGameObject();
     RagdollHelper* ragdoll = rider.GetComponent<RagdollHelper>();
-    vehicle.KickOffCurrentDriver(false);
+    vehicle.KickOffCurrentDriver(false, GetGameObject().CompareTag(Tags::Player));
     Engine::Vec3 away = rider.GetTransform().Position() - GetTransform().Position();
     away.y = 0.0f;
     away = Engine::Math::Normalized(away);

@@ -235,10 +235,10 @@ void AbstractVehicleDriver::OnThrowOutDriver() {
     if (!running || !eventBugFix.SetFiredAndTest(0)) return;
     VehicleComponents* vehicle = vehicleComponents.Get();
     if (!vehicle) return;
-    if (vehicle->KickOffCurrentDriver(true)) OnKickOutDriver.Invoke();
+    if (vehicle->KickOffCurrentDriver(true, isPlayer)) OnKickOutDriver.Invoke();
 }
 
-void AbstractVehicleDriver::HandleKickOutOffVehicle(bool relocateCharacter) {
+void AbstractVehicleDriver::HandleKickOutOffVehicle(bool relocateCharacter, bool byPlayer) {
     if (relocateCharacter)
         if (Engine::Transform* handle = SideHandleTrigger()) {
             Engine::Transform& self = GetTransform();
@@ -248,6 +248,7 @@ void AbstractVehicleDriver::HandleKickOutOffVehicle(bool relocateCharacter) {
     SetVehicled(false, vehicleComponents.Get());
     if (Player::RagdollHelper* ragdoll = ragdollHelper.Get()) ragdoll->SetRagdolled(true);
     ShowOnFoot();
+    kickedOutByPlayer = byPlayer;
     OnKickedOutOffVehicle.Invoke();
 }
 

@@ -77,6 +77,9 @@ public:
     Engine::Event<> AfterStop;
     Engine::Event<> OnKickOutDriver;
     Engine::Event<> OnKickedOutOffVehicle;
+    // Whether the last throw-out was the player's doing (it took the vehicle or kicked the rider off), for those
+    // who hear OnKickedOutOffVehicle: a crash, an explosion or a fire hose is nobody's crime.
+    bool kickedOutByPlayer = false;
 
     // Per kind of vehicle.
     virtual VehicleType GetVehicleType() const = 0;
@@ -103,7 +106,7 @@ public:
     void RunDirectlySitting(VehicleComponents* vehicle);
     bool Running() const { return running; }
     // This character is thrown out of its vehicle; relocated beside its door when asked.
-    void HandleKickOutOffVehicle(bool relocateCharacter);
+    void HandleKickOutOffVehicle(bool relocateCharacter, bool byPlayer = false);
     // Animation event at the moment the occupant is thrown out.
     void OnThrowOutDriver();
 

@@ -49,11 +49,11 @@ Engine::GameObject* VehicleComponents::GetPersonByCollider(const Engine::Collide
     return person ? &person->GetGameObject() : nullptr;
 }
 
-AbstractVehicleDriver* VehicleComponents::KickOffCurrentDriver(bool relocateCharacter) {
+AbstractVehicleDriver* VehicleComponents::KickOffCurrentDriver(bool relocateCharacter, bool byPlayer) {
     Engine::Transform* person = driver.Get();
     if (!person) return nullptr;
     AbstractVehicleDriver* component = DriverOfKind(person->GetGameObject(), type);
-    if (component) component->HandleKickOutOffVehicle(relocateCharacter);
+    if (component) component->HandleKickOutOffVehicle(relocateCharacter, byPlayer);
     return component;
 }
 

@@ -71,8 +71,9 @@ public:
     // The driver's object when `collider` stands for the driver's body and someone drives; otherwise nullptr.
     Engine::GameObject* GetPersonByCollider(const Engine::Collider* collider) const;
     // Throws the current driver out (its driver component of this vehicle's kind is told) and returns that
-    // component; nullptr when nobody drives.
-    AbstractVehicleDriver* KickOffCurrentDriver(bool relocateCharacter);
+    // component; nullptr when nobody drives. `byPlayer`: the player threw it out, which its victim may hold
+    // against the player.
+    AbstractVehicleDriver* KickOffCurrentDriver(bool relocateCharacter, bool byPlayer = false);
     // The same for the passenger, who always sits through a car driver.
     AbstractVehicleDriver* KickOffPassenger(bool relocateCharacter);
     // Slow enough (under 4 km/h) for a door to be opened from outside.

@@ -10,6 +10,7 @@
 #include "game/ai/AIModuleKind.h"
 #include "game/ai/AIScanner.h"
 #include "game/ai/AITransitions.h"
+#include "game/ai/AggressionTracker.h"
 #include "game/ai/CrimeManager.h"
 #include "game/ai/StreetVehicleAIModule.h"
 #include "game/core/Health.h"
@@ -132,4 +133,30 @@ TEST(StreetRiderScenario, AnOfficerRidingAtTwoStarsRidesAtThePlayerAndGetsOffToA
         },
         3.0f))
         << "and attacks";
+}
+
+// Thrown off by a heavy hit that was not the player's doing: the player is not charged with taking the bicycle,
+// and the rider does not hold it against the player.
+TEST(StreetRiderScenario, ACyclistThrownOffByAHeavyHitNearThePlayerChargesThePlayerWithNothing) {
+    RiderCity city;
+    ASSERT_TRUE(city.loaded);
+    const Vec3 start(8.0f, 0.3f, 30.0f);
+    city.Player()->GetTransform().SetPosition(start);
+    city.Player()->GetComponent<Engine::Rigidbody>()->SetPosition(start);
+    city.Run(0.2f);
+    ASSERT_TRUE(city.Seat(App::Spawn::EnemyType::Civil, Vec3(16.0f, 0.1f, 8.0f)));
+    city.Run(0.5f);
+    ASSERT_TRUE(city.Riding());
+    auto* crime = city.world->FindObjectOfType<App::AI::CrimeManager>();
+    ASSERT_TRUE(crime);
+    crime->SetCrime(0.0f);
+
+    city.hub->GetComponent<App::Health>()->ApplyDamage(60.0f, 0, nullptr);
+    ASSERT_TRUE(city.RunUntil([&] { return !city.driver->running; }, 2.0f)) << "it is thrown off";
+    EXPECT_EQ(city.hub->driver.Get(), nullptr) << "nobody on the saddle";
+    city.Run(1.0f);
+    EXPECT_FLOAT_EQ(crime->criminalityValue, 0.0f) << "nobody took its bicycle";
+    auto* tracker = city.person->GetComponentInChildren<App::AI::AggressionTracker>(true);
+    ASSERT_TRUE(tracker);
+    EXPECT_FALSE(tracker->KickedOutOffVehicleRecently(5.0f));
 }

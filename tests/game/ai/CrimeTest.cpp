@@ -80,7 +80,7 @@ TEST(CrimeTest, EachAttackMarksItsCrimeAndRemembersItsKind) {
     }
 }
 
-// Run over: a crime only when the player drives. Pulled out of its car: the car is stolen.
+// Run over: a crime only when the player drives. Pulled out of its car by the player: the car is stolen.
 TEST(CrimeTest, VehicleHitsCountWhenThePlayerDrivesAndATakenCarIsStolen) {
     PerceptionWorld w(TwoPedestrians() + R"(, {"name": "Car", "components": [{"type": "VehicleComponents"}]})");
     w.Run(0.1f);
@@ -102,9 +102,18 @@ TEST(CrimeTest, VehicleHitsCountWhenThePlayerDrivesAndATakenCarIsStolen) {
         EXPECT_EQ(tracker.AttackedRecently(1.0f), c.crime > 0.0f) << c.name;
     }
 
+    // Thrown out by a crash or a blast: nobody's crime, and the victim does not take it as an attack.
+    auto* victimDriver = w.Named("Victim").GetComponent<App::Vehicles::CarDriver>();
     w.Crime().SetCrime(0.0f);
     tracker.ResetStates();
-    w.Named("Victim").GetComponent<App::Vehicles::CarDriver>()->OnKickedOutOffVehicle.Invoke();
+    victimDriver->HandleKickOutOffVehicle(false, false);
+    EXPECT_FLOAT_EQ(w.Crime().criminalityValue, 0.0f);
+    EXPECT_FALSE(tracker.KickedOutOffVehicleRecently(1.0f));
+    EXPECT_FALSE(tracker.AttackedRecently(1.0f));
+
+    w.Crime().SetCrime(0.0f);
+    tracker.ResetStates();
+    victimDriver->HandleKickOutOffVehicle(false, true);
     EXPECT_FLOAT_EQ(w.Crime().criminalityValue, 35.0f);
     EXPECT_TRUE(tracker.KickedOutOffVehicleRecently(1.0f));
     EXPECT_TRUE(tracker.AttackedRecently(1.0f)) << "having its car taken counts as an attack";
