@@ -279,6 +279,11 @@ Engine::GameObject* VehicleSpawner::SpawnCarInFire(const Engine::Vec3& origin, f
         if (!node || Engine::Math::Distance(node->GetTransform().Position(), origin) < minimalDistance ||
             !ValidateNode(node, hit))
             continue;
+        // The car stands on the ground under the node and in a lane beside it (a one-way street's lane lies within
+        // its width): the node must lie far enough for the car to.
+        const Engine::Vec3 at = node->GetTransform().Position();
+        const float margin = std::abs(node->widthDistance) + std::abs(at.y - hit.point.y);
+        if (Engine::Math::Distance(at, origin) < minimalDistance + margin) continue;
         const auto& cars = catalogue->templates;
         const Engine::TemplateRef car = cars[static_cast<size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(cars.size())))];
         Engine::GameObject* vehicle = InstantiateVehicle(car, VehicleSpawnType::InFire, *node, hit);

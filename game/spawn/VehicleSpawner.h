@@ -18,8 +18,8 @@
 // traffic like a car, its rider seated through the BikeDriver. The fire trucks drive as ordinary traffic until
 // their service comes.
 //
-// SpawnCarInFire puts a burning ordinary car, with nobody in it and no despawner, on a random node at least
-// `minimalDistance` from `origin`, for the fire brigade.
+// SpawnCarInFire puts a burning ordinary car, with nobody in it and no despawner, on a random node, the car
+// itself standing at least `minimalDistance` from `origin`, for the fire brigade.
 //
 // "Quality" scales the radius and the caps, once, when the spawner is created: 50 m, 4 vehicles, 1 motorbike;
 // 80 m, 7, 2; 110 m, 18, 3. They are plain fields afterwards (the population benchmark raises them).

@@ -24,6 +24,7 @@
 #include "game/levels/FiretruckDispatching.h"
 #include "game/levels/MissionManager.h"
 #include "game/spawn/Despawner.h"
+#include "game/spawn/VehicleSpawner.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/RagdollHelper.h"
 #include "game/vehicles/CarDriver.h"
@@ -277,8 +278,7 @@ TEST(ServicesScenario, AtTheWheelOfAFireTruckThePlayerGetsAFireMission200MetresA
     App::Util::FireManager* fire = dispatching->targetFireManager.Get();
     ASSERT_TRUE(fire && fire->IsInFire());
     const float d = Engine::Math::Distance(fire->GetTransform().Position(), truck->GetTransform().Position());
-    // Its road node lies at least 200 m away; the car stands in a lane beside the node.
-    EXPECT_GE(d, FiretruckDispatching::MinimalDistance - Scenario::TrafficCity::RoadHalfWidth);
+    EXPECT_GE(d, FiretruckDispatching::MinimalDistance);
     EXPECT_TRUE(missions->CompareMission(dispatching->missionKey));
     EXPECT_EQ(missions->GetRewards(), FiretruckDispatching::RewardFor(d));
     const nlohmann::json mission = Engine::RunReport::Build(*city.world)["mission"]["current"];
@@ -316,4 +316,24 @@ TEST(ServicesScenario, AtTheWheelOfAFireTruckThePlayerGetsAFireMission200MetresA
     EXPECT_FALSE(dispatching->isTargeted);
     EXPECT_EQ(save->score, coins + FiretruckDispatching::RewardFor(d));
     EXPECT_EQ(Engine::RunReport::Build(*city.world)["mission"]["failed"], 1);
+}
+
+// The car stands in a lane beside its road node: a node just 200 m away would put it nearer than that.
+TEST(ServicesScenario, EveryCarSetOnFireForTheFireBrigadeStandsAtLeastTheDistanceAsked) {
+    Scenario::TrafficCity city;
+    ASSERT_TRUE(city.loaded);
+    auto* spawner = city.world->FindObjectOfType<App::Spawn::VehicleSpawner>();
+    ASSERT_TRUE(spawner);
+    const Vec3 origin = AlongStreet(*city.world, 0.0f, 3.5f);
+    int spawned = 0;
+    for (int i = 0; i < 60; ++i) {
+        Engine::GameObject* car = spawner->SpawnCarInFire(origin, App::Missions::FiretruckDispatching::MinimalDistance);
+        if (!car) continue;
+        ++spawned;
+        EXPECT_GE(Engine::Math::Distance(car->GetTransform().Position(), origin),
+                  App::Missions::FiretruckDispatching::MinimalDistance)
+            << car->Name();
+        city.world->DestroyImmediate(car);
+    }
+    EXPECT_GT(spawned, 30);
 }
