@@ -7,8 +7,14 @@
 // fires are out.
 // Counters: p50_ms and p99_ms of the measured frames; treating and spraying (the most paramedics treating and fire
 // trucks spraying at one time), revived (bodies revived), fires_out, and at the end on_call (ambulances still
-// on a call) and at_work (paramedics still out of their ambulances); with the police helicopter, heli_active
+// on a call) and at_work (paramedics still out of their ambulances), and at full strength people and vehicles
+// (out in the city); with the police helicopter, heli_active
 // (it flew its ring), and at the end heli_rounds and heli_rockets (what it fired, while it is still flying).
+//
+// At full strength, the services and the police helicopter work in the city of the population benchmark
+// (PopulationSetup.h): 400 people and 100 vehicles from the spawners, their caps raised, in place of the 200
+// wandering people; the services are put in the streets round the player's start once the city has settled.
+// Run it on one core, as a phone's main thread would have: taskset -c 0 build/release/bench/services_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +25,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "PopulationSetup.h"
 
 #include "engine/EngineModule.h"
 #include "engine/core/Log.h"
@@ -107,13 +115,15 @@ void PlaceService(Engine::World& world, nlohmann::json& objects, const std::stri
 // With `wanted`, the player is wanted with three stars from the start: the police helicopter flies its ring over
 // the middle of the city and fires at the player whenever its line of fire reaches him (the police on the ground
 // come too).
-void RunServices(benchmark::State& state, bool wanted) {
-    auto world = MakeCity();
+// With `fullStrength`, in the city of 400 people and 100 vehicles of the population benchmark.
+void RunServices(benchmark::State& state, bool wanted, bool fullStrength = false) {
+    auto world = fullStrength ? Bench::MakeCity(400, 100) : MakeCity();
+    if (fullStrength) Bench::Populate(*world, 400, 100);
     auto* nav = world->GetSystem<Engine::NavigationSystem>();
     nav->EnsureMesh();
     Engine::Random random(17);
     nlohmann::json objects = nlohmann::json::array();
-    for (int placed = 0; placed < People;) {
+    for (int placed = 0; placed < (fullStrength ? 0 : People);) {
         Engine::NavMeshHit hit;
         const Vec3 p(random.Range(-160.0f, 160.0f), 0.2f, random.Range(-160.0f, 160.0f));
         if (!nav->SamplePosition(p, 2.0f, App::AI::NavAreas::WalkableMask, hit)) continue;
@@ -181,13 +191,25 @@ void RunServices(benchmark::State& state, bool wanted) {
         state.counters["heli_rounds"] = services.value("policeHelicopterRoundsFired", 0);
         state.counters["heli_rockets"] = services.value("policeHelicopterRocketsFired", 0);
     }
+    if (fullStrength) {
+        state.counters["people"] = Bench::CountOut(*world, true);
+        state.counters["vehicles"] = Bench::CountOut(*world, false);
+    }
 }
 
 void BM_CityServicesAtWork(benchmark::State& state) { RunServices(state, false); }
 void BM_CityServicesAndThePoliceHelicopterAtWork(benchmark::State& state) { RunServices(state, true); }
+void BM_CityAtFullStrengthWithItsServicesAndThePoliceHelicopterAtWork(benchmark::State& state) {
+    RunServices(state, true, true);
+}
 // 70 s of the services' work from the moment the bodies fall.
 BENCHMARK(BM_CityServicesAtWork)->Iterations(4200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityServicesAndThePoliceHelicopterAtWork)->Iterations(4200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// 50 s of it in the full city.
+BENCHMARK(BM_CityAtFullStrengthWithItsServicesAndThePoliceHelicopterAtWork)
+    ->Iterations(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
