@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchWorld.h"
 #include "engine/EngineModule.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
@@ -61,15 +62,7 @@ inline void AddToPool(nlohmann::json& scene, const std::string& pool, const char
 }
 
 inline std::unique_ptr<Engine::World> MakeCity(int people, int vehicles) {
-    Engine::Log::SetEchoToStderr(false);
-    Engine::RegisterEngineTypes();
-    App::RegisterGameTypes();
-    auto world = std::make_unique<Engine::World>();
-    Engine::ProjectSettings settings;
-    settings.Load(Engine::AssetDatabase::DefaultRoot() + "/project.json");
-    settings.ApplyTo(*world);
-    Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
-    world->MakeCurrent();
+    auto world = MakeWorld();
     const std::string path = world->GetOrAddSystem<Engine::AssetDatabase>().ScenePath(City);
     nlohmann::json scene = nlohmann::json::parse(std::ifstream(path));
     // Drivers for every vehicle from the civilians (about one in five is a patrol car or a police motorbike),

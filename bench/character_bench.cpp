@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchWorld.h"
 #include "engine/EngineModule.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
@@ -39,14 +40,7 @@ public:
 };
 
 std::unique_ptr<Engine::World> MakeWorld() {
-    Engine::RegisterEngineTypes();
-    App::RegisterGameTypes();
-    auto world = std::make_unique<Engine::World>();
-    Engine::ProjectSettings settings;
-    settings.Load(Engine::AssetDatabase::DefaultRoot() + "/project.json");
-    settings.ApplyTo(*world);
-    Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
-    world->MakeCurrent();
+    auto world = Bench::MakeWorld(false);
     return world;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "TrafficPlacement.h"
 #include "engine/EngineModule.h"
 #include "engine/core/Log.h"
@@ -34,16 +35,7 @@ using App::Vehicles::AIVehicle;
 constexpr float Frame = 1.0f / 60.0f;
 
 std::unique_ptr<Engine::World> MakeCity() {
-    Engine::Log::SetEchoToStderr(false);
-    Engine::RegisterEngineTypes();
-    App::RegisterGameTypes();
-    auto world = std::make_unique<Engine::World>();
-    Engine::ProjectSettings settings;
-    settings.Load(Engine::AssetDatabase::DefaultRoot() + "/project.json");
-    settings.ApplyTo(*world);
-    Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
-    world->MakeCurrent();
-    world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
+    auto world = Bench::MakeCityWorld();
     // The benchmark's own bikes take the place of the city's traffic.
     if (Engine::GameObject* traffic = world->Find("Traffic")) world->DestroyImmediate(traffic);
     return world;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 
+#include "BenchWorld.h"
 #include "engine/EngineModule.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
@@ -35,14 +36,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 std::unique_ptr<Engine::World> MakeWorld() {
-    Engine::RegisterEngineTypes();
-    App::RegisterGameTypes();
-    auto world = std::make_unique<Engine::World>();
-    Engine::ProjectSettings settings;
-    settings.Load(Engine::AssetDatabase::DefaultRoot() + "/project.json");
-    settings.ApplyTo(*world);
-    Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
-    world->MakeCurrent();
+    auto world = Bench::MakeWorld(false);
     return world;
 }
 

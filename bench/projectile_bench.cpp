@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "engine/EngineModule.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetDatabase.h"
@@ -44,15 +45,7 @@ namespace {
 constexpr float Step = 0.02f;
 
 std::unique_ptr<Engine::World> MakeCity() {
-    Engine::RegisterEngineTypes();
-    App::RegisterGameTypes();
-    auto world = std::make_unique<Engine::World>();
-    Engine::ProjectSettings settings;
-    settings.Load(Engine::AssetDatabase::DefaultRoot() + "/project.json");
-    settings.ApplyTo(*world);
-    Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
-    world->MakeCurrent();
-    world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
+    auto world = Bench::MakeCityWorld(false);
     world->RunSeconds(1.0f, Step);
     return world;
 }

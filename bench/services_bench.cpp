@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchWorld.h"
 #include "PopulationSetup.h"
 
 #include "engine/EngineModule.h"
@@ -62,16 +63,7 @@ const char* const Kinds[] = {"civilian_red", "civilian_green", "civilian_yellow"
 const char* const Streets[] = {"Street EW 3-3", "Street NS 3-3", "Street EW 3-2", "Street NS 4-3"};
 
 std::unique_ptr<Engine::World> MakeCity() {
-    Engine::Log::SetEchoToStderr(false);
-    Engine::RegisterEngineTypes();
-    App::RegisterGameTypes();
-    auto world = std::make_unique<Engine::World>();
-    Engine::ProjectSettings settings;
-    settings.Load(Engine::AssetDatabase::DefaultRoot() + "/project.json");
-    settings.ApplyTo(*world);
-    Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
-    world->MakeCurrent();
-    world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
+    auto world = Bench::MakeCityWorld();
     return world;
 }
 

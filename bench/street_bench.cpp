@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "TrafficPlacement.h"
 #include "engine/EngineModule.h"
 #include "engine/core/Log.h"
@@ -43,16 +44,7 @@ constexpr float RiderRadius = 45.0f;
 constexpr const char* Looks[] = {"civilian_green", "civilian_red", "civilian_white", "civilian_yellow"};
 
 std::unique_ptr<Engine::World> MakeCity() {
-    Engine::Log::SetEchoToStderr(false);
-    Engine::RegisterEngineTypes();
-    App::RegisterGameTypes();
-    auto world = std::make_unique<Engine::World>();
-    Engine::ProjectSettings settings;
-    settings.Load(Engine::AssetDatabase::DefaultRoot() + "/project.json");
-    settings.ApplyTo(*world);
-    Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
-    world->MakeCurrent();
-    world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
+    auto world = Bench::MakeCityWorld();
     if (Engine::GameObject* traffic = world->Find("Traffic")) world->DestroyImmediate(traffic);
     if (auto* people = world->FindObjectOfType<HumanSpawner>()) people->SetEnabled(false);
     if (auto* traffic = world->FindObjectOfType<App::Spawn::VehicleSpawner>()) traffic->SetEnabled(false);

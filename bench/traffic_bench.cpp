@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchWorld.h"
 #include "TrafficPlacement.h"
 #include "engine/EngineModule.h"
 #include "engine/core/Log.h"
@@ -43,16 +44,7 @@ constexpr int Cars = 100;
 constexpr const char* Kinds[] = {"car_sedan", "car_taxi", "car_sedan", "car_police", "car_supersport"};
 
 std::unique_ptr<Engine::World> MakeCity() {
-    Engine::Log::SetEchoToStderr(false);
-    Engine::RegisterEngineTypes();
-    App::RegisterGameTypes();
-    auto world = std::make_unique<Engine::World>();
-    Engine::ProjectSettings settings;
-    settings.Load(Engine::AssetDatabase::DefaultRoot() + "/project.json");
-    settings.ApplyTo(*world);
-    Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
-    world->MakeCurrent();
-    world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
+    auto world = Bench::MakeCityWorld();
     // The benchmark's own cars take the place of the city's.
     if (Engine::GameObject* traffic = world->Find("Traffic")) world->DestroyImmediate(traffic);
     return world;

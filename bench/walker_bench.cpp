@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchWorld.h"
 #include "engine/EngineModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -48,16 +49,7 @@ public:
 };
 
 std::unique_ptr<Engine::World> MakeCity() {
-    Engine::Log::SetEchoToStderr(false);
-    Engine::RegisterEngineTypes();
-    App::RegisterGameTypes();
-    auto world = std::make_unique<Engine::World>();
-    Engine::ProjectSettings settings;
-    settings.Load(Engine::AssetDatabase::DefaultRoot() + "/project.json");
-    settings.ApplyTo(*world);
-    Engine::InstallEngineSystems(*world, Engine::EngineOptions{true});
-    world->MakeCurrent();
-    world->GetOrAddSystem<Engine::SceneManager>().LoadSceneNow(*world, "SmallCity (Simple)");
+    auto world = Bench::MakeCityWorld();
     return world;
 }
 
