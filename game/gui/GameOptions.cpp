@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/GameStore.h"
+#include "game/core/QualitySetting.h"
 #include "game/gui/PlayerCamera.h"
 #include "game/gui/SharedGui.h"
 
@@ -58,14 +59,8 @@ float GameOptions::LodBias(int quality) {
 float GameOptions::StoredSoundVolume() { return StoredVolume(SoundVolumeKey); }
 float GameOptions::StoredMusicVolume() { return StoredVolume(MusicVolumeKey); }
 
-int GameOptions::StoredQuality() {
-    Engine::KeyValueStore* store = GameStore::Get();
-    if (!store) return 0;
-    const int stored = store->GetInt(QualityKey, 0);
-    if (stored >= 0 && stored <= 2) return stored;
-    Engine::Log::Error("Saved " + std::string(QualityKey) + " " + std::to_string(stored) + " is not 0, 1 or 2; using 0.");
-    return 0;
-}
+// The same reading as the population's and the traffic's, so that the options show the quality the city plays.
+int GameOptions::StoredQuality() { return QualitySetting::Get(); }
 
 bool GameOptions::WriteFirstStartDefaults() {
     Engine::KeyValueStore* store = GameStore::Get();

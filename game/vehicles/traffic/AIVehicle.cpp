@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/core/GameStore.h"
+#include "game/core/QualitySetting.h"
 #include "game/core/PlayerCharacter.h"
 #include "game/vehicles/traffic/Node.h"
 #include "game/vehicles/traffic/NodeConnector.h"
@@ -47,14 +47,8 @@ Engine::Transform* AIVehicle::Player() {
 void AIVehicle::Awake() { TrafficReport::Add(GetWorld()); }
 
 void AIVehicle::Start() {
-    int quality = 0;
-    if (Engine::KeyValueStore* store = GameStore::Get()) quality = store->GetInt("Quality", 0);
-    if (quality < 0 || quality > 2) {
-        Engine::Log::Error("AIVehicle on '" + Name() + "': stored Quality " + std::to_string(quality) +
-                           " is not 0, 1 or 2; " + std::to_string(std::clamp(quality, 0, 2)) + " is used.");
-        quality = std::clamp(quality, 0, 2);
-    }
-    kooficient = 2 * quality;
+    // A bad stored value is clamped and said once for the world, not once per car.
+    kooficient = 2 * QualitySetting::Get();
     Player();
     currentFwdSpeed = forwardSpeed;
     if (vehicleStatus == VehicleStatus::AI) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/ServiceLocator.h"
+#include "game/gui/GameOptions.h"
 #include "game/gui/SharedGui.h"
 #include "game/gui/panels/PanelsManager.h"
 #include "tests/game/SaveTestSupport.h"
@@ -156,6 +157,21 @@ TEST(OptionsTest, TheBackKeyLeavesFromTheMainMenuAndTheCharacterTurnsForTheSelec
     back();
     EXPECT_TRUE(Engine::Application::QuitRequested(*w.world));
     EXPECT_EQ(log.Texts(Engine::LogLevel::Info), std::vector<std::string>{"exit"});
+}
+
+// A stored quality out of range is read as the city reads it (clamped), so the options show what is played, and
+// the options, the spawners and every traffic car together say so once.
+TEST(OptionsTest, AnOutOfRangeStoredQualityShowsAsTheQualityTheCityPlays) {
+    GameTests::StoreWorld w;
+    w.store->SetInt("Quality", 7);
+    w.world->MakeCurrent();
+    Engine::LogCapture log;
+    TestSupport::BuildScene(*w.world, R"({"objects": [{"name": "Player", "tag": "Player"},
+      {"name": "Car A", "position": [200, 0, 0], "components": [{"type": "AIVehicle", "vehicleStatus": 2}]},
+      {"name": "Car B", "position": [-200, 0, 0], "components": [{"type": "AIVehicle", "vehicleStatus": 2}]}]})");
+    w.world->RunFrames(2, Frame);
+    EXPECT_EQ(App::GUI::GameOptions::StoredQuality(), 2);
+    EXPECT_EQ(log.CountContaining("is not 0, 1 or 2"), 1);
 }
 
 TEST(OptionsTest, OutsideTheMenuNothingIsWrittenAndTheBackKeyDoesNothing) {
