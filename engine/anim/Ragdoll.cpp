@@ -18,7 +18,7 @@ namespace Engine {
 
 namespace {
 using B = HumanBodyBones;
-struct LimbSpec {
+struct LimbShape {
     B bone;
     int parent;
     float axisY;       // +1 the bone grows up from its joint, -1 it hangs down
@@ -31,7 +31,7 @@ struct LimbSpec {
     int direction;     // capsule axis: 0 = x (the pelvis), 1 = along the bone
 };
 // Sizes for a person 1.8 m tall, laid out so that no two capsules touch in the rest pose.
-constexpr LimbSpec kLimbs[Ragdoll::LimbCount] = {
+constexpr LimbShape kLimbs[Ragdoll::LimbCount] = {
     {B::Hips, -1, 1, 0, 0, 0.10f, 0.0f, 0.30f, 0.16f, 0},
     {B::Spine, 0, 1, 30, 20, 0.12f, 0.12f, 0.48f, 0.30f, 1},
     {B::Head, 1, 1, 40, 40, 0.10f, 0.0f, 0.24f, 0.08f, 1},
@@ -64,12 +64,12 @@ void Ragdoll::Build() {
     int layer = GetWorld().LayerFromName("Ragdoll");
     bool tagged = GetWorld().IsTagDefined("RagdollPart");
     for (int i = 0; i < LimbCount; ++i) {
-        const LimbSpec& spec = kLimbs[i];
+        const LimbShape& shape = kLimbs[i];
         Limb& limb = limbs[i];
-        limb.bone = spec.bone;
-        limb.parent = spec.parent;
-        limb.boneAxis = Vec3(0, spec.axisY, 0);
-        Transform* t = rig->Bone(spec.bone);
+        limb.bone = shape.bone;
+        limb.parent = shape.parent;
+        limb.boneAxis = Vec3(0, shape.axisY, 0);
+        Transform* t = rig->Bone(shape.bone);
         if (!t) continue;
         GameObject& go = t->GetGameObject();
         if (tagged) go.SetTag("RagdollPart");
@@ -79,21 +79,21 @@ void Ragdoll::Build() {
             // Made through the registry: the collider's members are Bullet types this file does not see.
             auto* cap = dynamic_cast<CapsuleCollider*>(go.AddComponent("CapsuleCollider"));
             if (!cap) continue;
-            cap->SetDirection(spec.direction == 0 ? 0 : 1);
-            cap->SetRadius(spec.radius * s);
-            cap->SetHeight(spec.length * s);
-            cap->SetCenter(spec.direction == 0 ? Vec3(0.0f) : limb.boneAxis * ((spec.start + spec.length * 0.5f) * s));
+            cap->SetDirection(shape.direction == 0 ? 0 : 1);
+            cap->SetRadius(shape.radius * s);
+            cap->SetHeight(shape.length * s);
+            cap->SetCenter(shape.direction == 0 ? Vec3(0.0f) : limb.boneAxis * ((shape.start + shape.length * 0.5f) * s));
             col = cap;
         }
         col->SetEnabled(false);
         Rigidbody* body = go.GetComponent<Rigidbody>();
         if (!body) {
             body = go.AddComponent<Rigidbody>();
-            body->SetMass(totalMass * spec.massShare);
+            body->SetMass(totalMass * shape.massShare);
             // A fixed centre keeps the body's frame, and so the joint frames, the same whether the limb's
             // collider is on or off.
-            body->SetCenterOfMass(spec.direction == 0 ? Vec3(0.0f)
-                                                      : limb.boneAxis * ((spec.start + spec.length * 0.5f) * s));
+            body->SetCenterOfMass(shape.direction == 0 ? Vec3(0.0f)
+                                                      : limb.boneAxis * ((shape.start + shape.length * 0.5f) * s));
         }
         body->SetKinematic(true);
         limb.transform.Reset(t);
